@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+constexpr int ChannelCount = 199;
+constexpr int ChannelFieldCount = 17;
+
+// The seventeen text fields of a memory channel, in channel-file order.
+// The first ten are the visible columns 1..10 of the channel table.
+enum ChannelField {
+    RxFreq,
+    RxTone,
+    TxFreq,
+    TxTone,
+    Power,
+    Bandwidth,
+    ScanAdd,
+    DtmfOn,
+    PttIdOn,
+    Alias,
+    TailElim,
+    Vox,
+    BusyLock,
+    RxCode,
+    TxCode,
+    VoiceMode,
+    ShowAlias,
+};
+
+constexpr int VisibleFieldCount = 10;
+
+struct ChannelRecord {
+    std::array<QString, ChannelFieldCount> fields;
+
+    const QString &operator[](ChannelField f) const { return fields[f]; }
+    QString &operator[](ChannelField f) { return fields[f]; }
+
+    // A channel is empty exactly when its receive frequency is empty.
+    bool isEmpty() const { return fields[RxFreq].isEmpty(); }
+    // Complete once the commit step has given it its tone and the other defaults.
+    bool isComplete() const { return !fields[RxFreq].isEmpty() && !fields[RxTone].isEmpty(); }
+
+    bool operator==(const ChannelRecord &o) const { return fields == o.fields; }
+    bool operator!=(const ChannelRecord &o) const { return fields != o.fields; }
+};
+
+// The channel table column (1..10) of a visible field, and back.
+inline int columnOf(ChannelField f) { return int(f) + 1; }
+inline ChannelField fieldOfColumn(int column) { return ChannelField(column - 1); }
+
+// "001" .. "199"
+inline QString channelLabel(int n) { return QString::number(n).rightJustified(3, QLatin1Char('0')); }

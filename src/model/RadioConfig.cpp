@@ -1,0 +1,323 @@
+#include "RadioConfig.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString ProductName = QStringLiteral("ORT-Kestra");
+
+enum class Kind { List, Switch, Number, Text };
+struct NewStep {
+    Kind kind;
+    int id;
+};
+
+// New sets the fields in the order of the settings tables, so that each rule
+// sees the values set before it (Band ends disabled on "频段1" because
+// "Exp Freq." is turned off).
+constexpr NewStep newOrder[] = {
+    {Kind::List, int(ListId::APO)},           {Kind::List, int(ListId::scankind)},
+    {Kind::List, int(ListId::step)},          {Kind::List, int(ListId::VFOMR)},
+    {Kind::List, int(ListId::MRfreqMRCH)},    {Kind::List, int(ListId::Squelch)},
+    {Kind::List, int(ListId::TOT)},           {Kind::List, int(ListId::Monitor)},
+    {Kind::Switch, int(SwitchId::ExpFreq)},   {Kind::List, int(ListId::Band)},
+    {Kind::Switch, int(SwitchId::Beep)},      {Kind::Switch, int(SwitchId::KeyLock)},
+    {Kind::Switch, int(SwitchId::Save)},      {Kind::Switch, int(SwitchId::EMG)},
+    {Kind::Switch, int(SwitchId::FMEnable)},  {Kind::Switch, int(SwitchId::ALIASEnable)},
+    {Kind::Switch, int(SwitchId::OPMSGEnable)}, {Kind::Text, int(TextId::OpenMsgNam)},
+    {Kind::List, int(ListId::VoxSQL)},        {Kind::List, int(ListId::VoxDelay)},
+    {Kind::Switch, int(SwitchId::VoxRX)},     {Kind::Switch, int(SwitchId::mimaEnabl)},
+    {Kind::Text, int(TextId::Password)},
+    {Kind::Number, int(NumberId::DigitTime)}, {Kind::Number, int(NumberId::DigitSpace)},
+    {Kind::Number, int(NumberId::FirstDigit)}, {Kind::Number, int(NumberId::Pretime)},
+    {Kind::Number, int(NumberId::StarHashDelay)}, {Kind::Switch, int(SwitchId::ACKDecode)},
+    {Kind::Switch, int(SwitchId::DTMFSide)},  {Kind::Switch, int(SwitchId::DisplayPTTID)},
+    {Kind::List, int(ListId::PttId)},         {Kind::Text, int(TextId::BOT)},
+    {Kind::Text, int(TextId::EOT)},           {Kind::Text, int(TextId::Call0)},
+    {Kind::Text, int(TextId::Call1)},         {Kind::Text, int(TextId::Call2)},
+    {Kind::Text, int(TextId::Call3)},         {Kind::Text, int(TextId::Call4)},
+    {Kind::Text, int(TextId::Call5)},         {Kind::Text, int(TextId::Call6)},
+    {Kind::Text, int(TextId::Call7)},         {Kind::Text, int(TextId::Call8)},
+    {Kind::Text, int(TextId::Call9)},         {Kind::List, int(ListId::Group)},
+    {Kind::Text, int(TextId::Private)},       {Kind::Number, int(NumberId::AutoReset)},
+    {Kind::Switch, int(SwitchId::AutoACK)},   {Kind::Switch, int(SwitchId::DTMFBeep)},
+    {Kind::Switch, int(SwitchId::Strip)},     {Kind::Switch, int(SwitchId::EnStun)},
+    {Kind::Switch, int(SwitchId::Stun)},      {Kind::Text, int(TextId::StunCode)},
+    {Kind::List, int(ListId::StunType)},      {Kind::List, int(ListId::KeyAssignment4)},
+    {Kind::List, int(ListId::KeyAssignment5)},
+};
+
+} // namespace
+
+RadioConfig::RadioConfig(QObject *parent)
+    : QObject(parent)
+    , m_caption(ProductName)
+{
+    for (int i = 0; i < countOf<ListId>(); ++i) {
+        const ListSpec &spec = listSpec(ListId(i));
+        m_lists[size_t(i)].entries = spec.entries;
+        m_lists[size_t(i)].position = spec.startUp;
+    }
+    for (int i = 0; i < countOf<SwitchId>(); ++i)
+        m_switches[size_t(i)].on = switchSpec(SwitchId(i)).startUp;
+    for (int i = 0; i < countOf<NumberId>(); ++i)
+        m_numbers[size_t(i)] = numberSpec(NumberId(i)).startUp;
+    for (int i = 0; i < countOf<TextId>(); ++i)
+        m_texts[size_t(i)].text = textSpec(TextId(i)).startUp;
+
+    // Start-up enabled states follow from the start-up values by the rules.
+    m_lists[size_t(ListId::MRfreqMRCH)].enabled = position(ListId::VFOMR) != 1;
+    m_lists[size_t(ListId::Band)].enabled = isOn(SwitchId::ExpFreq);
+    m_texts[size_t(TextId::Password)].enabled = isOn(SwitchId::mimaEnabl);
+    m_texts[size_t(TextId::BOT)].enabled = position(ListId::PttId) != 1;
+    m_texts[size_t(TextId::EOT)].enabled = position(ListId::PttId) != 0;
+    m_texts[size_t(TextId::StunCode)].enabled = isOn(SwitchId::Stun);
+    m_lists[size_t(ListId::StunType)].enabled = isOn(SwitchId::Stun);
+}
+
+void RadioConfig::setValueTexts(const ValueTexts &words)
+{
+    if (words == m_words)
+        return;
+    m_words = words;
+    emit valueTextsChanged();
+}
+
+void RadioConfig::setList(ListId id, int position)
+{
+    ListField &l = m_lists[size_t(id)];
+    if (position < 0 || position >= l.entries.size() || position == l.position)
+        return;
+    const QString before = l.shownText();
+    l.position = position;
+    emit listChanged(id);
+    if (l.shownText() != before)
+        runListRule(id);
+}
+
+void RadioConfig::setListEntries(ListId id, const QStringList &entries)
+{
+    ListField &l = m_lists[size_t(id)];
+    if (l.entries == entries)
+        return;
+    const QString before = l.shownText();
+    l.entries = entries;
+    emit listChanged(id);
+    if (l.shownText() != before)
+        runListRule(id);
+}
+
+void RadioConfig::selectOrAppend(ListId id, const QString &text)
+{
+    ListField &l = m_lists[size_t(id)];
+    int at = l.entries.indexOf(text);
+    if (at < 0) {
+        l.entries.append(text);
+        at = l.entries.size() - 1;
+        emit listChanged(id);
+    }
+    setList(id, at);
+}
+
+void RadioConfig::setSwitch(SwitchId id, bool on)
+{
+    SwitchField &s = m_switches[size_t(id)];
+    const bool changed = s.on != on;
+    s.on = on;
+    if (changed)
+        emit switchChanged(id);
+    runSwitchRule(id);
+}
+
+void RadioConfig::setNumber(NumberId id, int value)
+{
+    const NumberSpec &spec = numberSpec(id);
+    value = std::clamp(value, spec.minimum, spec.maximum);
+    if (m_numbers[size_t(id)] == value)
+        return;
+    m_numbers[size_t(id)] = value;
+    emit numberChanged(id);
+}
+
+void RadioConfig::setText(TextId id, const QString &text)
+{
+    if (m_texts[size_t(id)].text == text)
+        return;
+    m_texts[size_t(id)].text = text;
+    emit textChanged(id);
+}
+
+void RadioConfig::setField(int n, ChannelField f, const QString &text)
+{
+    QString &cell = m_channels[size_t(n - 1)][f];
+    if (cell == text)
+        return;
+    cell = text;
+    emit channelChanged(n);
+}
+
+void RadioConfig::setChannel(int n, const ChannelRecord &record)
+{
+    if (m_channels[size_t(n - 1)] == record)
+        return;
+    m_channels[size_t(n - 1)] = record;
+    emit channelChanged(n);
+}
+
+void RadioConfig::clearChannel(int n) { setChannel(n, ChannelRecord{}); }
+
+void RadioConfig::clearChannels()
+{
+    for (int n = 1; n <= ChannelCount; ++n)
+        clearChannel(n);
+}
+
+void RadioConfig::swapChannels(int a, int b)
+{
+    if (a == b)
+        return;
+    std::swap(m_channels[size_t(a - 1)], m_channels[size_t(b - 1)]);
+    emit channelChanged(a);
+    emit channelChanged(b);
+}
+
+void RadioConfig::applyNewChannelDefaults(int n)
+{
+    ChannelRecord r = channel(n);
+    const ValueTexts &w = m_words;
+    r[TxFreq] = r[RxFreq];
+    r[RxTone] = w.OffText;
+    r[TxTone] = w.OffText;
+    r[Power] = w.HighText;
+    r[Bandwidth] = w.WideText;
+    r[ScanAdd] = w.OnText;
+    r[DtmfOn] = w.OffText;
+    r[PttIdOn] = w.OffText;
+    r[Alias].clear();
+    r[TailElim] = w.OnText;
+    r[Vox] = w.OffText;
+    r[BusyLock] = w.OffText;
+    r[RxCode] = QStringLiteral("0");
+    r[TxCode] = QStringLiteral("0");
+    r[VoiceMode] = w.OffText;
+    r[ShowAlias] = w.OffText;
+    setChannel(n, r);
+}
+
+void RadioConfig::setCommMode(int mode)
+{
+    m_commMode = mode;
+    if (mode == CommModeSingleHead) {
+        for (int n = 1; n <= ChannelCount; ++n) {
+            const QString &vox = channel(n)[Vox];
+            if (!vox.isEmpty() && vox == m_words.OnText)
+                setField(n, Vox, m_words.OffText);
+        }
+    }
+    emit commModeChanged(mode);
+}
+
+std::optional<BandRange> RadioConfig::channelBand() const
+{
+    return BandRange::parse(list(position(ListId::Band) == 1 ? ListId::BAND_Rx : ListId::BAND_Rx1).shownText());
+}
+
+std::optional<BandRange> RadioConfig::band1() const { return BandRange::parse(list(ListId::BAND_Rx).shownText()); }
+
+void RadioConfig::resetToNew()
+{
+    for (const NewStep &step : newOrder) {
+        switch (step.kind) {
+        case Kind::List:
+            setList(ListId(step.id), listSpec(ListId(step.id)).newValue);
+            break;
+        case Kind::Switch:
+            setSwitch(SwitchId(step.id), switchSpec(SwitchId(step.id)).newValue);
+            break;
+        case Kind::Number:
+            setNumber(NumberId(step.id), numberSpec(NumberId(step.id)).newValue);
+            break;
+        case Kind::Text:
+            setText(TextId(step.id), textSpec(TextId(step.id)).newValue);
+            break;
+        }
+    }
+    clearChannels();
+}
+
+void RadioConfig::runListRule(ListId id)
+{
+    switch (id) {
+    case ListId::VFOMR:
+    case ListId::MRfreqMRCH:
+        if (position(ListId::VFOMR) == 1) {
+            setList(ListId::MRfreqMRCH, 1);
+            setListEnabled(ListId::MRfreqMRCH, false);
+        } else if (id == ListId::VFOMR) {
+            setListEnabled(ListId::MRfreqMRCH, true);
+        }
+        break;
+    case ListId::PttId: {
+        const int p = position(ListId::PttId);
+        setTextEnabled(TextId::BOT, p == 0 || p == 2);
+        setTextEnabled(TextId::EOT, p == 1 || p == 2);
+        break;
+    }
+    case ListId::BAND_Rx:
+    case ListId::BAND_Rx1:
+    case ListId::BAND_Tx1:
+    case ListId::Monitor:
+        updateCaption();
+        break;
+    default:
+        break;
+    }
+}
+
+void RadioConfig::runSwitchRule(SwitchId id)
+{
+    const bool on = isOn(id);
+    switch (id) {
+    case SwitchId::ExpFreq:
+        setListEnabled(ListId::Band, on);
+        if (!on)
+            setList(ListId::Band, 1);
+        break;
+    case SwitchId::mimaEnabl:
+        setTextEnabled(TextId::Password, on);
+        break;
+    case SwitchId::Stun:
+        setTextEnabled(TextId::StunCode, on);
+        setListEnabled(ListId::StunType, on);
+        break;
+    default:
+        break;
+    }
+}
+
+void RadioConfig::setListEnabled(ListId id, bool enabled)
+{
+    ListField &l = m_lists[size_t(id)];
+    if (l.enabled == enabled)
+        return;
+    l.enabled = enabled;
+    emit listChanged(id);
+}
+
+void RadioConfig::setTextEnabled(TextId id, bool enabled)
+{
+    TextField &t = m_texts[size_t(id)];
+    if (t.enabled == enabled)
+        return;
+    t.enabled = enabled;
+    emit textChanged(id);
+}
+
+void RadioConfig::updateCaption()
+{
+    const QString caption = ProductName + QStringLiteral("    [") + list(ListId::BAND_Rx).shownText() + QLatin1Char(']');
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    emit captionChanged(caption);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+class RadioConfig;
+
+class DtmfPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit DtmfPage(RadioConfig &config, QWidget *parent = nullptr);
+
+private:
+    RadioConfig &m_config;
+};

@@ -1,0 +1,9 @@
+#include "ui/SingleChannelPage.h"
+
+#include "model/RadioConfig.h"
+
+SingleChannelPage::SingleChannelPage(RadioConfig &config, QWidget *parent)
+    : QWidget(parent)
+    , m_config(config)
+{
+}
