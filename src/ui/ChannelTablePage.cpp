@@ -7,3 +7,9 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, QWidget *parent)
     , m_config(config)
 {
 }
+
+void ChannelTablePage::commitEditors() {}
+
+void ChannelTablePage::hideToneList() {}
+
+void ChannelTablePage::resetEditors() {}

@@ -7,3 +7,5 @@ DtmfPage::DtmfPage(RadioConfig &config, QWidget *parent)
     , m_config(config)
 {
 }
+
+void DtmfPage::hideCallListEditor() {}

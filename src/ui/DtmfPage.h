@@ -9,6 +9,8 @@ class DtmfPage : public QWidget {
 public:
     explicit DtmfPage(RadioConfig &config, QWidget *parent = nullptr);
 
+    void hideCallListEditor();
+
 private:
     RadioConfig &m_config;
 };

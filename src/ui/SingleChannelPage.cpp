@@ -7,3 +7,5 @@ SingleChannelPage::SingleChannelPage(RadioConfig &config, QWidget *parent)
     , m_config(config)
 {
 }
+
+void SingleChannelPage::setChannel(int) {}

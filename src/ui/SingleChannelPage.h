@@ -9,6 +9,9 @@ class SingleChannelPage : public QWidget {
 public:
     explicit SingleChannelPage(RadioConfig &config, QWidget *parent = nullptr);
 
+    // Sets the channel number spin box (1..199).
+    void setChannel(int channel);
+
 private:
     RadioConfig &m_config;
 };
