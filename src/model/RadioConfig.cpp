@@ -54,9 +54,9 @@ RadioConfig::RadioConfig(QObject *parent)
     , m_caption(ProductName)
 {
     for (int i = 0; i < countOf<ListId>(); ++i) {
-        const ListSpec &spec = listSpec(ListId(i));
-        m_lists[size_t(i)].entries = spec.entries;
-        m_lists[size_t(i)].position = spec.startUp;
+        const ListSpec &def = listSpec(ListId(i));
+        m_lists[size_t(i)].entries = def.entries;
+        m_lists[size_t(i)].position = def.startUp;
     }
     for (int i = 0; i < countOf<SwitchId>(); ++i)
         m_switches[size_t(i)].on = switchSpec(SwitchId(i)).startUp;
@@ -131,8 +131,8 @@ void RadioConfig::setSwitch(SwitchId id, bool on)
 
 void RadioConfig::setNumber(NumberId id, int value)
 {
-    const NumberSpec &spec = numberSpec(id);
-    value = std::clamp(value, spec.minimum, spec.maximum);
+    const NumberSpec &def = numberSpec(id);
+    value = std::clamp(value, def.minimum, def.maximum);
     if (m_numbers[size_t(id)] == value)
         return;
     m_numbers[size_t(id)] = value;

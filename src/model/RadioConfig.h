@@ -86,6 +86,8 @@ public:
 
     // "ORT-Kestra", or "ORT-Kestra    [" + band 1 receive range + "]" once a band list changed.
     QString caption() const { return m_caption; }
+    // Sets the caption to the band 1 form now, as after loading a channel file.
+    void refreshCaption() { updateCaption(); }
 
     // The receive range that limits channel frequencies: band 1 or band 2 by `Band`.
     std::optional<BandRange> channelBand() const;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "file/ChannelFile.h"
+#include "file/ChannelFileLayout.h"
+
+#include <QVector>
+#include <array>
+#include <optional>
+
+// A channel file taken apart and checked, ready to be applied in one go.
+struct ChannelFileContent {
+    // By settings line (index = line - 1): band and text values, cut as read.
+    std::array<QString, SettingsLineCount> texts;
+    // By settings line: list positions, switch states (1 on, 0 off) and spin values.
+    std::array<int, SettingsLineCount> numbers{};
+    // One entry per channel line, in file order; none where the line's
+    // receive frequency is empty, which leaves that channel as it is.
+    QVector<std::optional<ChannelRecord>> channels;
+};
+
+// Sets *error (when given) and returns false.
+bool channelFileFailure(ChannelFileError *error, const QString &file, int line, const QString &message);
+
+// Takes the file's bytes apart without touching any configuration.
+bool parseChannelFile(const QByteArray &bytes, const QString &fileName, ChannelFileContent *content,
+                      ChannelFileError *error = nullptr);
+
+// Sets content into config in file order: band lists, then the settings, then
+// the channels (every channel's visible fields emptied first).
+void applyChannelFile(const ChannelFileContent &content, RadioConfig &config);

@@ -1,0 +1,234 @@
+#include "ChannelEditor.h"
+
+#include "FrequencyNormaliser.h"
+#include "RadioConfig.h"
+#include "ToneCode.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LastColumn = 11;
+
+bool isFrequencyColumn(int column) { return column == 1 || column == 3; }
+bool isFieldColumn(int column) { return column >= 1 && column <= VisibleFieldCount; }
+
+} // namespace
+
+ChannelEditor::ChannelEditor(RadioConfig &config, QObject *parent)
+    : QObject(parent)
+    , m_config(config)
+{
+    connect(&m_autoAddTimer, &QTimer::timeout, this, &ChannelEditor::autoAddTick);
+}
+
+void ChannelEditor::sendcell(int column, int channel)
+{
+    if (!isFrequencyColumn(column))
+        return;
+    const ChannelField f = fieldOfColumn(column);
+    const QString text = m_config.field(channel, f);
+    if (text.isEmpty())
+        return;
+    m_config.setField(channel, f,
+                      FrequencyNormaliser::normalise(text, m_config.channelBand(), m_config.position(ListId::step)));
+}
+
+void ChannelEditor::sendallcell()
+{
+    const auto [column, n] = m_current;
+    const ChannelRecord &r = m_config.channel(n);
+    if (!r[RxFreq].isEmpty() && r[RxTone].isEmpty()) {
+        // The transmit frequency is copied from the receive frequency, so that
+        // one is normalised whichever frequency column is current.
+        sendcell(1, n);
+        m_config.applyNewChannelDefaults(n);
+    } else if (isFrequencyColumn(column) && !cellText(column, n).isEmpty()) {
+        sendcell(column, n);
+    } else if (r[RxFreq].isEmpty()) {
+        m_config.clearChannel(n);
+    }
+}
+
+void ChannelEditor::setCurrentCell(int column, int channel)
+{
+    const CurrentCell cell{std::clamp(column, 0, LastColumn), std::clamp(channel, 1, ChannelCount)};
+    if (cell == m_current)
+        return;
+    m_current = cell;
+    emit currentCellChanged(m_current);
+}
+
+void ChannelEditor::reset()
+{
+    m_autoAddTimer.stop();
+    m_suppressToggle = false;
+    setCurrentCell(1, 1);
+}
+
+ChannelEditor::InPlaceEditor ChannelEditor::click(int column, int channel)
+{
+    setCurrentCell(column, channel);
+    const bool suppressed = m_suppressToggle;
+    m_suppressToggle = false;
+    const int n = m_current.channel;
+    const bool filled = !m_config.field(n, RxFreq).isEmpty();
+    const ValueTexts &w = m_config.valueTexts();
+    switch (m_current.column) {
+    case 1:
+        return InPlaceEditor::Frequency;
+    case 3:
+        return filled ? InPlaceEditor::Frequency : InPlaceEditor::None;
+    case 2:
+    case 4:
+        return filled ? InPlaceEditor::ToneList : InPlaceEditor::None;
+    case 5:
+        if (filled && !suppressed)
+            toggle(n, Power, w.HighText, w.LowText);
+        break;
+    case 6:
+        if (filled && !suppressed)
+            toggle(n, Bandwidth, w.WideText, w.NarrowText);
+        break;
+    case 7:
+    case 8:
+    case 9:
+        if (filled && !suppressed)
+            toggle(n, fieldOfColumn(m_current.column), w.OffText, w.OnText);
+        break;
+    case 10:
+        return filled ? InPlaceEditor::Alias : InPlaceEditor::None;
+    default:
+        break;
+    }
+    return InPlaceEditor::None;
+}
+
+void ChannelEditor::toggle(int channel, ChannelField f, const QString &first, const QString &second)
+{
+    m_config.setField(channel, f, m_config.field(channel, f) != first ? first : second);
+}
+
+void ChannelEditor::deleteKey()
+{
+    ChannelRecord r = m_config.channel(m_current.channel);
+    for (int f = 0; f < VisibleFieldCount; ++f)
+        r[ChannelField(f)].clear();
+    m_config.setChannel(m_current.channel, r);
+}
+
+void ChannelEditor::backspaceKey()
+{
+    const auto [column, n] = m_current;
+    if (isFrequencyColumn(column) && m_config.field(n, fieldOfColumn(column)).size() == 9)
+        m_config.setField(n, fieldOfColumn(column), QString());
+}
+
+void ChannelEditor::typeIntoCurrentCell(const QString &text)
+{
+    if (isFieldColumn(m_current.column))
+        m_config.setField(m_current.channel, fieldOfColumn(m_current.column), text);
+}
+
+void ChannelEditor::setTone(int channel, int column, int position)
+{
+    const QStringList tones = toneCodeList(m_config.valueTexts().OffText);
+    if ((column != 2 && column != 4) || position < 0 || position >= tones.size())
+        return;
+    ChannelRecord r = m_config.channel(channel);
+    r[column == 2 ? RxTone : TxTone] = tones.at(position);
+    r[column == 2 ? RxCode : TxCode] = QString::number(position);
+    m_config.setChannel(channel, r);
+}
+
+QString ChannelEditor::cellText(int column, int channel) const
+{
+    if (column == 0)
+        return channelLabel(channel);
+    if (column == LastColumn)
+        return QStringLiteral(">>");
+    return m_config.field(channel, fieldOfColumn(column));
+}
+
+bool ChannelEditor::moveUp() { return move(-1); }
+
+bool ChannelEditor::moveDown() { return move(+1); }
+
+bool ChannelEditor::move(int step)
+{
+    sendallcell();
+    const auto [column, n] = m_current;
+    const int target = n + step;
+    if (target < 1 || target > ChannelCount || column <= 0 || cellText(column, n).isEmpty())
+        return false;
+    m_config.swapChannels(n, target);
+    setCurrentChannel(target);
+    return true;
+}
+
+void ChannelEditor::deleteChannel() { m_config.clearChannel(m_current.channel); }
+
+void ChannelEditor::selectCell(int column, int channel)
+{
+    setCurrentCell(column, channel);
+    emit selectionRequested(m_current.column, m_current.channel);
+}
+
+void ChannelEditor::autoAddPress()
+{
+    m_suppressToggle = true;
+    m_autoAddTimer.start(FirstRepeatMs);
+    const auto band = m_config.band1();
+    if (!band)
+        return;
+    const int n = m_current.channel;
+    const ChannelRecord &r = m_config.channel(n);
+    if (r[RxFreq].isEmpty()) {
+        fillFromBand1(n, qint64(band->lower) * FrequencyNormaliser::UnitsPerMHz);
+        selectCell(m_current.column, n);
+    } else if (r[RxTone].isEmpty()) {
+        sendallcell();
+    } else {
+        addNextChannel();
+    }
+}
+
+void ChannelEditor::autoAddRelease() { m_autoAddTimer.stop(); }
+
+void ChannelEditor::autoAddTick()
+{
+    m_suppressToggle = true;
+    m_autoAddTimer.setInterval(RepeatMs);
+    addNextChannel();
+}
+
+void ChannelEditor::addNextChannel()
+{
+    const int n = m_current.channel;
+    const auto band = m_config.band1();
+    const auto units = FrequencyNormaliser::frequencyUnits(m_config.field(n, RxFreq));
+    if (n >= ChannelCount || !band || !units)
+        return;
+    qint64 next = *units + FrequencyNormaliser::stepUnits(m_config.position(ListId::step));
+    if (next > qint64(band->upper) * FrequencyNormaliser::UnitsPerMHz)
+        next = qint64(band->lower) * FrequencyNormaliser::UnitsPerMHz;
+    setCurrentChannel(n + 1);
+    fillFromBand1(n + 1, next);
+    selectCell(m_current.column, n + 1);
+}
+
+// Auto-add always counts in band 1, whichever band typed frequencies are held to.
+void ChannelEditor::fillFromBand1(int channel, qint64 units)
+{
+    m_config.setField(channel, RxFreq,
+                      FrequencyNormaliser::normalise(FrequencyNormaliser::frequencyText(units), m_config.band1(),
+                                                     m_config.position(ListId::step)));
+    m_config.applyNewChannelDefaults(channel);
+}
+
+bool ChannelEditor::acceptsFrequencyKey(const QString &text, QChar key)
+{
+    if ((key >= u'0' && key <= u'9') || key == u'\b')
+        return true;
+    return key == u'.' && text.size() >= 3 && !text.contains(u'.');
+}

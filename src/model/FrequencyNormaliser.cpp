@@ -1,0 +1,116 @@
+#include "FrequencyNormaliser.h"
+
+#include <algorithm>
+
+namespace FrequencyNormaliser {
+
+namespace {
+
+constexpr int StepUnits[] = {500, 625, 1000, 1250, 2500};
+
+// The radio's channel grid is the union of the 5 kHz and 6.25 kHz grids, up to 550 MHz.
+constexpr qint64 GridCeiling = 550LL * UnitsPerMHz;
+
+// Integer part beyond any three-digit band limit; keeps absurdly long input in range.
+constexpr qint64 MaxWholeMHz = 1000000;
+
+// Without a band the text still has to fit three integer digits.
+constexpr qint64 MaxUnbandedUnits100Hz = 9999999;
+
+struct TypedFrequency {
+    qint64 units100Hz = 0;
+    bool finerDigits = false; // non-zero digits below 100 Hz
+};
+
+std::optional<TypedFrequency> parse(const QString &text)
+{
+    TypedFrequency f;
+    qint64 whole = 0;
+    int fractionDigits = -1; // -1 until the "." is seen
+    int fraction = 0;
+    bool anyDigit = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('.')) {
+            if (fractionDigits >= 0)
+                return std::nullopt;
+            fractionDigits = 0;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        anyDigit = true;
+        const int digit = c.unicode() - '0';
+        if (fractionDigits < 0) {
+            whole = std::min(whole * 10 + digit, MaxWholeMHz);
+        } else if (fractionDigits < 4) {
+            fraction = fraction * 10 + digit;
+            ++fractionDigits;
+        } else if (digit != 0) {
+            f.finerDigits = true;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    for (int i = std::max(fractionDigits, 0); i < 4; ++i)
+        fraction *= 10;
+    f.units100Hz = whole * 10000 + fraction;
+    return f;
+}
+
+} // namespace
+
+int stepUnits(int stepPosition)
+{
+    return stepPosition >= 0 && stepPosition < int(std::size(StepUnits)) ? StepUnits[stepPosition] : 0;
+}
+
+QString frequencyText(qint64 units)
+{
+    QString text = QString::number(units / UnitsPerMHz) + QLatin1Char('.');
+    QString fraction = QString::number(units % UnitsPerMHz).rightJustified(5, QLatin1Char('0'));
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    text += fraction;
+    while (text.size() < 9)
+        text += QLatin1Char('0');
+    return text;
+}
+
+std::optional<qint64> frequencyUnits(const QString &text)
+{
+    const auto f = parse(text);
+    if (!f)
+        return std::nullopt;
+    return f->units100Hz * 10;
+}
+
+QString normalise(const QString &text, const std::optional<BandRange> &band, int stepPosition)
+{
+    const auto typed = parse(text);
+    if (!typed)
+        return text;
+    qint64 units100Hz = typed->units100Hz;
+    if (band) {
+        const qint64 lower = qint64(band->lower) * 10000;
+        const qint64 upper = qint64(band->upper) * 10000;
+        const bool belowLower = units100Hz < lower;
+        if (belowLower)
+            units100Hz = lower;
+        if (units100Hz > upper || (units100Hz == upper && typed->finerDigits && !belowLower)) {
+            const qint64 landing = qint64(band->upper) * UnitsPerMHz - stepUnits(stepPosition);
+            units100Hz = std::max<qint64>(landing, 0) / 10;
+        }
+    } else {
+        units100Hz = std::min(units100Hz, MaxUnbandedUnits100Hz);
+    }
+    qint64 units = units100Hz * 10;
+    // Below 550 MHz a digit under 1 kHz is typing noise: 438.5001 stays on
+    // 438.50000 instead of climbing to the next grid point.
+    if (units < GridCeiling)
+        units -= units % 100;
+    while (units < GridCeiling && units % 500 != 0 && units % 625 != 0)
+        units += 5;
+    return frequencyText(units);
+}
+
+} // namespace FrequencyNormaliser

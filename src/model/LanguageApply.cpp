@@ -1,0 +1,159 @@
+#include "LanguageApply.h"
+
+#include "file/LanguagePack.h"
+#include "model/RadioConfig.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+using WordMember = QString ValueTexts::*;
+
+struct PackWord {
+    WordMember member;
+    int number;
+};
+
+constexpr PackWord packWords[] = {
+    {&ValueTexts::OffText, PackText::OffText},       {&ValueTexts::OnText, PackText::OnText},
+    {&ValueTexts::HighText, PackText::HighText},     {&ValueTexts::LowText, PackText::LowText},
+    {&ValueTexts::WideText, PackText::WideText},     {&ValueTexts::NarrowText, PackText::NarrowText},
+    {&ValueTexts::CompText, PackText::CompText},     {&ValueTexts::ScramblerText, PackText::ScramblerText},
+};
+
+// The words channel files and radios carry in each language; a language
+// switch recognises exactly these (and the words held before the switch).
+const std::array<ValueTexts, 3> &knownLanguages()
+{
+    static const std::array<ValueTexts, 3> languages{{
+        ValueTexts::simplifiedChinese(),
+        {QStringLiteral("OFF"), QStringLiteral("ON"), QStringLiteral("High"), QStringLiteral("Low"),
+         QStringLiteral("Wide"), QStringLiteral("Narrow"), QStringLiteral("Comp"), QStringLiteral("scrambler")},
+        {QStringLiteral("關閉"), QStringLiteral("開啟"), QStringLiteral("高功率"), QStringLiteral("低功率"),
+         QStringLiteral("寬帶"), QStringLiteral("窄帶"), QStringLiteral("壓擴"), QStringLiteral("擾頻")},
+    }};
+    return languages;
+}
+
+// Which words each enumerated field may hold, in the order they are tried:
+// the off word first, narrow before wide, high before low.
+struct FieldWords {
+    ChannelField field;
+    std::array<WordMember, 3> words; // unused slots are null
+};
+
+constexpr WordMember Off = &ValueTexts::OffText;
+constexpr WordMember On = &ValueTexts::OnText;
+
+constexpr FieldWords fieldWords[] = {
+    {RxTone, {Off}},
+    {TxTone, {Off}},
+    {Power, {&ValueTexts::HighText, &ValueTexts::LowText}},
+    {Bandwidth, {&ValueTexts::NarrowText, &ValueTexts::WideText}},
+    {ScanAdd, {Off, On}},
+    {DtmfOn, {Off, On}},
+    {PttIdOn, {Off, On}},
+    {TailElim, {Off, On}},
+    {Vox, {Off, On}},
+    {BusyLock, {Off, On}},
+    {ShowAlias, {Off, On}},
+    {VoiceMode, {Off, &ValueTexts::CompText, &ValueTexts::ScramblerText}},
+};
+
+bool isWord(const QString &text, WordMember word, const ValueTexts &previous)
+{
+    if (!(previous.*word).isEmpty() && text == previous.*word)
+        return true;
+    for (const ValueTexts &language : knownLanguages()) {
+        if (text == language.*word)
+            return true;
+    }
+    return false;
+}
+
+QString translated(const QString &text, const FieldWords &rule, const ValueTexts &previous, const ValueTexts &words)
+{
+    for (WordMember word : rule.words) {
+        if (word && isWord(text, word, previous))
+            return words.*word;
+    }
+    return text;
+}
+
+void rebuildLists(RadioConfig &config, const LanguagePack &pack, const ValueTexts &words)
+{
+    QStringList tot{words.OffText};
+    for (int minutes = 1; minutes <= 7; ++minutes)
+        tot << QString::number(minutes) + pack.text(PackText::MinuteUnit);
+    config.setListEntries(ListId::TOT, tot);
+
+    QStringList apo = config.list(ListId::APO).entries;
+    if (!apo.isEmpty()) {
+        apo[0] = words.OffText;
+        config.setListEntries(ListId::APO, apo);
+    }
+
+    // Position 0 is band 2, position 1 band 1.
+    config.setListEntries(ListId::Band, {pack.text(PackText::Band2), pack.text(PackText::Band1)});
+    config.setListEntries(ListId::Monitor, {QStringLiteral("CTC/DCS"), QStringLiteral("DTMF"),
+                                            pack.text(PackText::MonitorCtcAndDtmf), pack.text(PackText::MonitorCtcOrDtmf)});
+    config.setListEntries(ListId::PttId, {pack.text(PackText::PttIdBeginOfTx), pack.text(PackText::PttIdEndOfTx),
+                                          pack.text(PackText::PttIdBoth)});
+    config.setListEntries(ListId::StunType, {pack.text(PackText::StunKill), pack.text(PackText::StunStun)});
+
+    const QStringList sideKeys{QStringLiteral("FM"), QStringLiteral("LED"), QStringLiteral("DTMF"), QStringLiteral("SCAN"),
+                               pack.text(PackText::SideKeyMonitor), pack.text(PackText::SideKeyCall),
+                               pack.text(PackText::SideKeyAlarm), pack.text(PackText::SideKey1750Hz)};
+    for (ListId key : {ListId::KeyAssignment1, ListId::KeyAssignment2, ListId::KeyAssignment3,
+                       ListId::KeyAssignment4, ListId::KeyAssignment5})
+        config.setListEntries(key, sideKeys);
+}
+
+} // namespace
+
+std::optional<ValueTexts> packValueTexts(const LanguagePack &pack, QString *error)
+{
+    ValueTexts words;
+    for (const PackWord &w : packWords) {
+        words.*w.member = pack.text(w.number);
+        if ((words.*w.member).isEmpty()) {
+            if (error)
+                *error = QStringLiteral("language pack '%1' lacks the value word %2").arg(pack.name()).arg(w.number);
+            return std::nullopt;
+        }
+    }
+    for (const PackWord &a : packWords) {
+        for (const PackWord &b : packWords) {
+            if (a.number < b.number && words.*a.member == words.*b.member) {
+                if (error)
+                    *error = QStringLiteral("language pack '%1' gives texts %2 and %3 the same word")
+                                 .arg(pack.name()).arg(a.number).arg(b.number);
+                return std::nullopt;
+            }
+        }
+    }
+    return words;
+}
+
+bool applyLanguage(RadioConfig &config, const LanguagePack &pack, QString *error)
+{
+    const std::optional<ValueTexts> words = packValueTexts(pack, error);
+    if (!words)
+        return false;
+    const ValueTexts previous = config.valueTexts();
+    config.setValueTexts(*words);
+    rebuildLists(config, pack, *words);
+    rewriteChannelWords(config, previous, *words);
+    return true;
+}
+
+void rewriteChannelWords(RadioConfig &config, const ValueTexts &previous, const ValueTexts &words)
+{
+    for (int n = 1; n <= ChannelCount; ++n) {
+        ChannelRecord record = config.channel(n);
+        for (const FieldWords &rule : fieldWords)
+            record[rule.field] = translated(record[rule.field], rule, previous, words);
+        config.setChannel(n, record);
+    }
+}

@@ -1,0 +1,194 @@
+#include "file/LanguageChoice.h"
+#include "file/LanguagePack.h"
+#include "model/RadioConfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString PackDir = QStringLiteral(KESTRA_SOURCE_DIR "/packs");
+
+bool isUnusedNumber(int n)
+{
+    static const QList<int> unused{33, 44, 49, 50, 51, 52, 55, 63, 68, 69, 71, 72, 86, 92, 111, 144, 148};
+    return unused.contains(n);
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+} // namespace
+
+class LanguagePackTest : public QObject {
+    Q_OBJECT
+private slots:
+    void shippedPackHoldsEveryUsedNumber_data();
+    void shippedPackHoldsEveryUsedNumber();
+    void parsesLines();
+    void malformedPackIsRefusedAndKeepsTexts_data();
+    void malformedPackIsRefusedAndKeepsTexts();
+    void longTextIsCutAtCharacterBoundary();
+    void loadReportsMissingAndUnreadablePacks();
+    void firstLanguageFromInstallerLog_data();
+    void firstLanguageFromInstallerLog();
+    void applyLanguageByName();
+};
+
+void LanguagePackTest::shippedPackHoldsEveryUsedNumber_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("words"); // texts 34-37, 74, 75, 78, 79
+    QTest::newRow("chinese") << QStringLiteral("chinese")
+                             << QStringList{"禁用", "启用", "高功率", "低功率", "宽带", "窄带", "压扩", "扰频"};
+    QTest::newRow("english") << QStringLiteral("english")
+                             << QStringList{"OFF", "ON", "High", "Low", "Wide", "Narrow", "Comp", "scrambler"};
+    QTest::newRow("taiwan") << QStringLiteral("taiwan")
+                            << QStringList{"關閉", "開啟", "高功率", "低功率", "寬帶", "窄帶", "壓擴", "擾頻"};
+}
+
+void LanguagePackTest::shippedPackHoldsEveryUsedNumber()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, words);
+    LanguagePack pack;
+    QString error;
+    QCOMPARE(pack.load(PackDir, name, &error), LanguagePack::Status::Loaded);
+    for (int n = 1; n <= PackText::Last; ++n) {
+        if (isUnusedNumber(n))
+            QVERIFY2(!pack.contains(n), qPrintable(QStringLiteral("unused text %1 present").arg(n)));
+        else
+            QVERIFY2(!pack.text(n).isEmpty(), qPrintable(QStringLiteral("text %1 missing").arg(n)));
+    }
+    const int wordNumbers[] = {34, 35, 36, 37, 74, 75, 78, 79};
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(pack.text(wordNumbers[i]), words.at(i));
+}
+
+void LanguagePackTest::parsesLines()
+{
+    LanguagePack pack;
+    const QByteArray data = "\xEF\xBB\xBF# comment\r\n; another\r\n\r\n  7 =OK \r\n9=文件(&F)\n12=a=b\n13=\n";
+    QString error;
+    QVERIFY2(pack.parse(data, QStringLiteral("t"), &error), qPrintable(error));
+    QCOMPARE(pack.text(7), QStringLiteral("OK "));
+    QCOMPARE(pack.text(9), QStringLiteral("文件(&F)"));
+    QCOMPARE(pack.text(12), QStringLiteral("a=b"));
+    QVERIFY(pack.contains(13));
+    QCOMPARE(pack.text(13), QString());
+    QVERIFY(!pack.contains(8));
+    QCOMPARE(pack.text(8), QString());
+}
+
+void LanguagePackTest::malformedPackIsRefusedAndKeepsTexts_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("no equals sign") << QByteArray("1=a\nhello\n") << QStringLiteral("t:2:");
+    QTest::newRow("not a number") << QByteArray("x1=a\n") << QStringLiteral("t:1:");
+    QTest::newRow("number zero") << QByteArray("0=a\n") << QStringLiteral("t:1:");
+    QTest::newRow("number too large") << QByteArray("2=b\n152=a\n") << QStringLiteral("t:2:");
+    QTest::newRow("twice") << QByteArray("5=a\n6=b\n5=c\n") << QStringLiteral("t:3:");
+    QTest::newRow("not utf-8") << QByteArray("1=\xB9\xD8\xB1\xD5\n") << QStringLiteral("t:");
+}
+
+void LanguagePackTest::malformedPackIsRefusedAndKeepsTexts()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, where);
+    LanguagePack pack;
+    QVERIFY(pack.parse("1=held\n", QStringLiteral("t")));
+    QString error;
+    QVERIFY(!pack.parse(data, QStringLiteral("t"), &error));
+    QVERIFY2(error.startsWith(where), qPrintable(error));
+    QCOMPARE(pack.text(1), QStringLiteral("held"));
+    QVERIFY(!pack.contains(2));
+}
+
+void LanguagePackTest::longTextIsCutAtCharacterBoundary()
+{
+    LanguagePack pack;
+    // 84 three-byte characters are 252 bytes: the 85th does not fit in 253.
+    QVERIFY(pack.parse("1=" + QString(100, QChar(0x4E2D)).toUtf8() + "\n2=" + QByteArray(300, 'a') + "\n",
+                       QStringLiteral("t")));
+    QCOMPARE(pack.text(1), QString(84, QChar(0x4E2D)));
+    QCOMPARE(pack.text(2), QString(253, QLatin1Char('a')));
+}
+
+void LanguagePackTest::loadReportsMissingAndUnreadablePacks()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("held.lng"), "1=held\n");
+    writeFile(dir.filePath("broken.lng"), "1=x\nbroken\n");
+    QVERIFY(QDir(dir.path()).mkdir("folder.lng"));
+    LanguagePack pack;
+    QCOMPARE(pack.load(dir.path(), "held"), LanguagePack::Status::Loaded);
+    QCOMPARE(pack.name(), QStringLiteral("held"));
+
+    QString error;
+    QCOMPARE(pack.load(dir.path(), "taiwan", &error), LanguagePack::Status::NotFound);
+    QVERIFY(error.contains("taiwan.lng"));
+    QCOMPARE(pack.load(dir.path(), "broken", &error), LanguagePack::Status::Failed);
+    QVERIFY2(error.contains("broken.lng:2:"), qPrintable(error));
+    QCOMPARE(pack.load(dir.path(), "folder", &error), LanguagePack::Status::Failed);
+    QCOMPARE(pack.load(dir.path(), "../held", &error), LanguagePack::Status::Failed);
+    QCOMPARE(pack.text(1), QStringLiteral("held"));
+    QCOMPARE(pack.name(), QStringLiteral("held"));
+}
+
+void LanguagePackTest::firstLanguageFromInstallerLog_data()
+{
+    QTest::addColumn<QByteArray>("log"); // empty: no file
+    QTest::addColumn<QString>("language");
+    QTest::newRow("installation logs") << QByteArray("[Language]\nmsg1=Installation Logs\n") << Language::English;
+    QTest::newRow("lower case") << QByteArray("[Language]\nmsg1=installation logs\n") << Language::Chinese;
+    QTest::newRow("other value") << QByteArray("[Language]\nmsg1=Installationsprotokoll\n") << Language::Chinese;
+    QTest::newRow("other key") << QByteArray("[Language]\nmsg2=Installation Logs\n") << Language::Chinese;
+    QTest::newRow("other section") << QByteArray("[Files]\nmsg1=Installation Logs\n") << Language::Chinese;
+    QTest::newRow("among other sections") << QByteArray("[Files]\na=1\n[Language]\nmsg0=x\nmsg1=Installation Logs\n")
+                                          << Language::English;
+    QTest::newRow("names in any case") << QByteArray("[LANGUAGE]\r\nMSG1 = Installation Logs\r\n") << Language::English;
+    QTest::newRow("no file") << QByteArray() << Language::Chinese;
+}
+
+void LanguagePackTest::firstLanguageFromInstallerLog()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    if (!log.isEmpty())
+        writeFile(dir.filePath("UNWISE.INI"), log);
+    QCOMPARE(firstLanguage(dir.path()), language);
+}
+
+void LanguagePackTest::applyLanguageByName()
+{
+    QTemporaryDir empty;
+    RadioConfig config;
+    config.setField(1, RxFreq, "438.50000");
+    config.setField(1, Power, "高功率");
+
+    QString error;
+    QVERIFY(!::applyLanguageByName(config, "klingon", PackDir, &error));
+    QVERIFY(error.contains("klingon"));
+    QVERIFY(!::applyLanguageByName(config, Language::English, empty.path(), &error));
+    QVERIFY(error.contains("english.lng"));
+    QCOMPARE(config.valueTexts(), ValueTexts());
+
+    // The default language falls back to the built-in words without a pack.
+    QVERIFY(::applyLanguageByName(config, QString(), empty.path(), &error));
+    QCOMPARE(config.valueTexts(), ValueTexts::simplifiedChinese());
+
+    QVERIFY2(::applyLanguageByName(config, Language::English, PackDir, &error), qPrintable(error));
+    QCOMPARE(config.valueTexts().HighText, QStringLiteral("High"));
+    QCOMPARE(config.field(1, Power), QStringLiteral("High"));
+}
+
+QTEST_GUILESS_MAIN(LanguagePackTest)
+#include "LanguagePack_test.moc"

@@ -1,0 +1,161 @@
+#include "file/SettingsFile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QByteArray readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class SettingsFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstRunWritesEveryKeyInOrder();
+    void read_data();
+    void read();
+    void rewriteKeepsWhatItDoesNotKnow();
+    void locate();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void SettingsFileTest::firstRunWritesEveryKeyInOrder()
+{
+    const QString path = m_dir.filePath(QStringLiteral("first/myini.ini"));
+    const SettingsFile file(path);
+    const ShellSettings s = file.read();
+    QCOMPARE(s.com, 1);
+    QCOMPARE(s.commode, 13);
+    QCOMPARE(s.skin, 1);
+    for (const BandListSetting &band : s.bands) {
+        QVERIFY(band.entries.isEmpty());
+        QCOMPARE(band.position, -1);
+    }
+
+    QString error;
+    QVERIFY2(file.write(s, &error), qPrintable(error));
+    QCOMPARE(readText(path),
+             QByteArray("[open]\ncom=1\ncommode=13\nskin=1\n"
+                        "\n[list1_rx]\nlistnow=-1\nlistcount=0\n"
+                        "\n[list1_tx]\nlist2now=-1\nlist2count=0\n"
+                        "\n[list2_rx]\nlist3now=-1\nlist3count=0\n"
+                        "\n[list2_tx]\nlist4now=-1\nlist4count=0\n"));
+}
+
+void SettingsFileTest::read_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<int>>("comCommodeSkin");
+    QTest::addColumn<QStringList>("band1Rx");
+    QTest::addColumn<int>("band1RxPosition");
+
+    const QStringList none;
+    QTest::newRow("stored values")
+        << QByteArray("[open]\ncom=3\ncommode=12\nskin=2\n[list1_rx]\nlistcount=2\ncombo0=136-174MHz\ncombo1=400-470MHz\nlistnow=1\n")
+        << QList<int>{3, 12, 2} << QStringList{"136-174MHz", "400-470MHz"} << 1;
+    QTest::newRow("count decides, missing entries default")
+        << QByteArray("[list1_rx]\nlistcount=3\ncombo0=136-174MHz\n")
+        << QList<int>{1, 13, 1} << QStringList{"136-174MHz", "400-470MHz", "400-470MHz"} << 0;
+    QTest::newRow("entries beyond the count ignored")
+        << QByteArray("[list1_rx]\nlistcount=1\ncombo0=136-174MHz\ncombo1=350-390MHz\n")
+        << QList<int>{1, 13, 1} << QStringList{"136-174MHz"} << 0;
+    QTest::newRow("entries without count ignored")
+        << QByteArray("[list1_rx]\ncombo0=136-174MHz\nlistnow=0\n") << QList<int>{1, 13, 1} << none << -1;
+    QTest::newRow("position outside the list")
+        << QByteArray("[list1_rx]\nlistcount=1\nlistnow=5\n") << QList<int>{1, 13, 1} << QStringList{"400-470MHz"} << -1;
+    QTest::newRow("out of range choices fall back")
+        << QByteArray("[open]\ncom=5\ncommode=11\nskin=4\n") << QList<int>{1, 13, 1} << none << -1;
+    QTest::newRow("zero and negative choices fall back")
+        << QByteArray("[open]\ncom=0\ncommode=-13\nskin=-1\n") << QList<int>{1, 13, 1} << none << -1;
+    QTest::newRow("non-numeric values fall back")
+        << QByteArray("[open]\ncom=three\ncommode=\nskin=2x\n[list1_rx]\nlistcount=many\n")
+        << QList<int>{1, 13, 1} << none << -1;
+    QTest::newRow("damaged huge count is bounded")
+        << QByteArray("[list1_rx]\nlistcount=2000000000\n") << QList<int>{1, 13, 1}
+        << QStringList(SettingsFile::MaxListEntries, QStringLiteral("400-470MHz")) << 0;
+    QTest::newRow("negative count") << QByteArray("[list1_rx]\nlistcount=-4\n") << QList<int>{1, 13, 1} << none << -1;
+    QTest::newRow("malformed lines, CRLF, spaces, other case")
+        << QByteArray("garbage\r\n=5\r\n[unterminated\r\n[OPEN]\r\n  Com = 4 \r\n;com=2\r\n[list1_rx]\r\nlistcount=1\r\ncombo0=\"430-440MHz\"\r\n")
+        << QList<int>{4, 13, 1} << QStringList{"430-440MHz"} << 0;
+    QTest::newRow("first of duplicated keys")
+        << QByteArray("[open]\ncom=2\ncom=3\n") << QList<int>{2, 13, 1} << none << -1;
+}
+
+void SettingsFileTest::read()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QList<int>, comCommodeSkin);
+    QFETCH(QStringList, band1Rx);
+    QFETCH(int, band1RxPosition);
+
+    const QString path = m_dir.filePath(QStringLiteral("read.ini"));
+    writeText(path, text);
+    const ShellSettings s = SettingsFile(path).read();
+    QCOMPARE((QList<int>{s.com, s.commode, s.skin}), comCommodeSkin);
+    QCOMPARE(s.bands[0].entries, band1Rx);
+    QCOMPARE(s.bands[0].position, band1RxPosition);
+}
+
+void SettingsFileTest::rewriteKeepsWhatItDoesNotKnow()
+{
+    const QString path = m_dir.filePath(QStringLiteral("keep.ini"));
+    writeText(path,
+              "; written by hand\n"
+              "[extra]\nanswer=42\n"
+              "[open]\nskin=3\ntheme = \"dark\"\ncom=2\n"
+              "[list1_rx]\nlistcount=1\ncombo0=136-174MHz\ncombo4=350-390MHz\nlistnow=0\n");
+    const SettingsFile file(path);
+    ShellSettings s = file.read();
+    s.com = 4;
+    s.bands[0].entries.append(QStringLiteral("400-480MHz"));
+    s.bands[0].position = 1;
+    QVERIFY(file.write(s));
+    QCOMPARE(readText(path),
+             QByteArray("; written by hand\n"
+                        "\n[open]\ncom=4\ncommode=13\nskin=3\ntheme = \"dark\"\n"
+                        "\n[list1_rx]\nlistnow=1\nlistcount=2\ncombo0=136-174MHz\ncombo1=400-480MHz\ncombo4=350-390MHz\n"
+                        "\n[list1_tx]\nlist2now=-1\nlist2count=0\n"
+                        "\n[list2_rx]\nlist3now=-1\nlist3count=0\n"
+                        "\n[list2_tx]\nlist4now=-1\nlist4count=0\n"
+                        "\n[extra]\nanswer=42\n"));
+}
+
+void SettingsFileTest::locate()
+{
+    const QString exeDir = m_dir.filePath(QStringLiteral("exe"));
+    const QString userDir = m_dir.filePath(QStringLiteral("user"));
+    QVERIFY(QDir().mkpath(exeDir));
+
+    const SettingsFile beside = SettingsFile::locate(exeDir, userDir);
+    QCOMPARE(beside.readPath(), exeDir + QStringLiteral("/myini.ini"));
+    QCOMPARE(beside.writePath(), beside.readPath());
+
+    // An executable directory that cannot take the file sends it to the user's directory.
+    const QString missingDir = m_dir.filePath(QStringLiteral("missing"));
+    const SettingsFile moved = SettingsFile::locate(missingDir, userDir);
+    QCOMPARE(moved.readPath(), missingDir + QStringLiteral("/myini.ini"));
+    QCOMPARE(moved.writePath(), userDir + QStringLiteral("/myini.ini"));
+    ShellSettings s;
+    s.com = 2;
+    QVERIFY(moved.write(s));
+    const SettingsFile again = SettingsFile::locate(missingDir, userDir);
+    QCOMPARE(again.readPath(), userDir + QStringLiteral("/myini.ini"));
+    QCOMPARE(again.read().com, 2);
+}
+
+QTEST_GUILESS_MAIN(SettingsFileTest)
+#include "SettingsFile_test.moc"
