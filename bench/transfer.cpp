@@ -1,0 +1,79 @@
+// A full read and a full write against the virtual radio at the line speed
+// of a 9600-baud cable (10 bits a byte), with fast pacing on the wall clock,
+// compared with the line's own limit for the same bytes and with the time
+// fixed pacing needs. Fixed pacing and the run free of scheduling delays are
+// timed on a simulated clock, so the benchmark does not sit through them.
+
+#include "link/ReadProcedure.h"
+#include "link/VirtualRadio.h"
+#include "link/VirtualRadioTransport.h"
+#include "link/WriteProcedure.h"
+#include "model/ImageDecoder.h"
+#include "model/RadioConfig.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+struct Measurement {
+    RunResult result;
+    double seconds = 0;
+};
+
+Measurement measure(LinkClock &clock, Pacing pacing, const std::function<RunResult(Transport &, const LinkOptions &, RunControl &)> &run)
+{
+    VirtualRadio radio;
+    VirtualRadioTransport transport(radio, clock);
+    transport.setLineSpeed(true);
+    LinkOptions options;
+    options.pacing = pacing;
+    RunControl control;
+    const qint64 start = clock.nowUs();
+    Measurement m;
+    m.result = run(transport, options, control);
+    m.seconds = double(clock.nowUs() - start) / 1e6;
+    return m;
+}
+
+void report(const char *name, const std::function<RunResult(Transport &, const LinkOptions &, RunControl &)> &run)
+{
+    SteadyClock wall;
+    const Measurement fast = measure(wall, Pacing::Fast, run);
+    SimulatedClock simulated;
+    const Measurement fixed = measure(simulated, Pacing::Fixed, run);
+    SimulatedClock ideal;
+    const Measurement unloaded = measure(ideal, Pacing::Fast, run);
+    const double limit = double(fast.result.bytesOnWire) * 10 / 9600;
+    const bool ok = fast.result.ok() && fixed.result.ok() && unloaded.result.ok();
+    std::printf("%-5s %s  bytes on the wire %5lld  line limit %6.2f s\n"
+                "      fast pacing  %6.2f s (%.3f x limit; %.3f x without scheduling delays)\n"
+                "      fixed pacing %6.2f s (%.2f x limit)\n",
+                name, ok ? "ok" : "FAILED", static_cast<long long>(fast.result.bytesOnWire), limit, fast.seconds,
+                fast.seconds / limit, unloaded.seconds / limit, fixed.seconds, fixed.seconds / limit);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    report("read", [](Transport &t, const LinkOptions &o, RunControl &c) {
+        MemoryImage image;
+        return readRadio(t, o, c, image);
+    });
+
+    RadioConfig config;
+    config.setValueTexts(ValueTexts::simplifiedChinese());
+    if (!applyImage(VirtualRadio::factoryImage(), config)) {
+        std::fprintf(stderr, "the factory image does not decode\n");
+        return 1;
+    }
+    const CodecResult<WritePlan> plan = encodeWriteBlocks(config, applyFirstBandChannel(config));
+    if (!plan) {
+        std::fprintf(stderr, "%s\n", qPrintable(plan.error));
+        return 1;
+    }
+    report("write", [&plan](Transport &t, const LinkOptions &o, RunControl &c) { return writeRadio(t, o, c, plan.value); });
+    return 0;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "link/RunResult.h"
+#include "model/MemoryMap.h"
+#include "model/RadioConfig.h"
+
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <optional>
+
+class Transport;
+
+// Fast: an exchange ends as soon as a complete frame has arrived, the fixed
+// wait being only its deadline. Fixed: always wait the full time, then judge,
+// for radios that need the pause.
+enum class Pacing { Fast, Fixed };
+
+struct LinkOptions {
+    int commMode = CommModeDualHead;
+    Pacing pacing = Pacing::Fast;
+    // Busy replies and damaged replies repeat an exchange at most this often.
+    int repeatLimit = 20;
+    // Added to every reply deadline, for adapters and lines slower to answer.
+    // With fast pacing it costs nothing while the radio answers.
+    int extraWaitMs = 0;
+};
+
+// What the caller of a run gives it: a way to stop it and to hear about it.
+struct RunControl {
+    std::atomic_bool cancel{false};
+    // ProgressCount after each step, from whatever thread runs the transfer.
+    std::function<void(int)> progress;
+};
+
+constexpr int ProgressMaximum = 218;
+constexpr int InitialRetryBudget = 2;
+
+// Waits of the protocol, in milliseconds.
+constexpr int ShortWaitMs = 70;  // handshake, acknowledge, end command
+constexpr int BlockWaitMs = 80;  // block reads and writes
+constexpr int PortCycleWaitMs = 150;
+
+// The exchange engine: one frame out, one reply judged. Plain blocking code;
+// it runs on a worker thread in the window and directly in the command line.
+class LinkEngine {
+public:
+    LinkEngine(Transport &transport, const LinkOptions &options, RunControl &control);
+
+    bool handshake();
+    bool acknowledge();
+    void endCommand();
+
+    // The data of the block, or nothing when the run has failed.
+    std::optional<QByteArray> ReadBlock(int address, int length, TransferRule rule);
+    bool WriteBlock(int address, const QByteArray &data, TransferRule rule);
+
+    // Marks the run failed; the first failure is the one reported.
+    void fail(RunFailure failure, int address = -1, const QString &detail = QString());
+    bool runOk() const { return m_result.status == RunStatus::Success; }
+    // A cancelled run stops at once; a failed one may go on where the
+    // procedure says so (the write's channel loop).
+    bool cancelled();
+    const RunResult &result() const { return m_result; }
+
+    void step();
+    void finishProgress();
+    qint64 bytesSent() const { return m_bytesSent; }
+    qint64 bytesReceived() const { return m_bytesReceived; }
+
+private:
+    // What ends an exchange early in fast pacing.
+    enum class Expect { Reply, Identification, Nothing };
+
+    // Build the frame, forget what was received, send it.
+    void SendFrame(const QString &hex);
+    void receive(const QByteArray &bytes);
+    bool replyComplete(Expect expect) const;
+    QString collectReply(int waitMs, Expect expect);
+    QString exchange(const QString &hex, int waitMs, Expect expect);
+
+    Transport &m_transport;
+    LinkOptions m_options;
+    RunControl &m_control;
+    RunResult m_result;
+    QString m_receiveBuffer;
+    int m_echoLength = 0;
+    int m_retryBudget = InitialRetryBudget;
+    int m_progress = 0;
+    qint64 m_bytesSent = 0;
+    qint64 m_bytesReceived = 0;
+};

@@ -1,0 +1,26 @@
+#include "link/PortTransport.h"
+
+#include "link/PortName.h"
+#include "link/SerialTransport.h"
+#include "link/VirtualRadioTransport.h"
+
+namespace {
+
+struct ClockHolder {
+    SteadyClock wallClock;
+};
+
+// The virtual radio on the wall clock, as a program sees a real radio.
+class RealTimeVirtualTransport : private ClockHolder, public VirtualRadioTransport {
+public:
+    explicit RealTimeVirtualTransport(VirtualRadio &radio) : VirtualRadioTransport(radio, wallClock) {}
+};
+
+} // namespace
+
+std::unique_ptr<Transport> makeTransport(const QString &portName, VirtualRadio &virtualRadio)
+{
+    if (isVirtualPort(portName))
+        return std::make_unique<RealTimeVirtualTransport>(virtualRadio);
+    return std::make_unique<SerialTransport>(portName);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class LinkClock;
+
+// The byte pipe to the radio. The exchange engine owns the protocol; a
+// transport only moves bytes and knows how to wait for them.
+class Transport {
+public:
+    virtual ~Transport() = default;
+
+    virtual bool open() = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // Why the last open or write failed.
+    virtual QString errorString() const = 0;
+
+    // Sends the bytes at once and in order.
+    virtual bool write(const QByteArray &bytes) = 0;
+    // Everything received and not yet read. When nothing is waiting, waits up
+    // to maxWaitUs for the first bytes to arrive.
+    virtual QByteArray read(qint64 maxWaitUs) = 0;
+
+    // The clock that read() waits on.
+    virtual LinkClock &clock() = 0;
+};

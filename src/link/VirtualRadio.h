@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/MemoryImage.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+// Ways in which the virtual radio can misbehave, each used by a test.
+struct RadioFaults {
+    bool echo = false;            // single-head cable: every byte sent comes back first
+    int handshakeFromAttempt = 1; // the identification comes only from this handshake on
+    int busyReplies = 0;          // the next block requests are answered busy; -1 forever
+    int badChecksumAt = -1;       // the next read reply of this block carries a wrong checksum
+    int garbageAt = -1;           // requests for this block are answered with garbage...
+    int garbageReplies = 0;       // ...this many times; -1 forever
+    int refuseWriteAt = -1;       // writes to this block are refused
+    bool silent = false;          // answers nothing at all
+};
+
+// A whole simulated radio: it takes the bytes the program sends and answers
+// every frame of the programming protocol from its memory image. It keeps a
+// log of the frames it received, as HexText with their checksums.
+class VirtualRadio {
+public:
+    VirtualRadio();
+
+    // Band limits 400-470 MHz on both bands, a few demo channels, defaults elsewhere.
+    static MemoryImage factoryImage();
+
+    MemoryImage &image() { return m_image; }
+    const MemoryImage &image() const { return m_image; }
+    RadioFaults &faults() { return m_faults; }
+    // Unprogrammed band limits, as a radio fresh from the production line.
+    void blankBandMemory();
+
+    // Bytes the program sent; returns the radio's answer to every frame they complete.
+    QByteArray receive(const QByteArray &bytes);
+
+    const QStringList &frames() const { return m_frames; }
+    void clearFrames() { m_frames.clear(); }
+    bool inProgrammingMode() const { return m_state == State::Programming; }
+
+private:
+    enum class State { Idle, Identified, Programming };
+
+    QByteArray answer(const QByteArray &frame);
+    QByteArray readReply(int address, int length);
+    QByteArray writeReply(int address, const QByteArray &data);
+    // Takes the garbage fault's turn for this address.
+    bool takeGarbageTurn(int address);
+
+    MemoryImage m_image;
+    RadioFaults m_faults;
+    QByteArray m_pending;
+    QStringList m_frames;
+    State m_state = State::Idle;
+    int m_handshakes = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "link/LinkClock.h"
+#include "link/Transport.h"
+
+#include <QByteArray>
+#include <deque>
+
+class VirtualRadio;
+
+// The cable to a virtual radio. By default the radio answers at once and
+// waits cost nothing on the given clock; in line-speed mode every byte takes
+// as long as on a 9600-baud line (10 bits a byte), both ways.
+class VirtualRadioTransport : public Transport {
+public:
+    VirtualRadioTransport(VirtualRadio &radio, LinkClock &clock);
+
+    static constexpr qint64 LineByteUs = 10 * 1000000 / 9600;
+
+    void setLineSpeed(bool on) { m_lineSpeed = on; }
+    // A cable that cannot be opened, as an unplugged adapter.
+    void setUnplugged(bool unplugged) { m_unplugged = unplugged; }
+
+    bool open() override;
+    void close() override;
+    bool isOpen() const override { return m_open; }
+    QString errorString() const override { return m_error; }
+    bool write(const QByteArray &bytes) override;
+    QByteArray read(qint64 maxWaitUs) override;
+    LinkClock &clock() override { return m_clock; }
+
+private:
+    struct Arrival {
+        qint64 atUs;
+        char byte;
+    };
+    void deliver(const QByteArray &bytes, qint64 fromUs);
+
+    VirtualRadio &m_radio;
+    LinkClock &m_clock;
+    std::deque<Arrival> m_incoming;
+    qint64 m_lineFreeUs = 0;
+    bool m_lineSpeed = false;
+    bool m_unplugged = false;
+    bool m_open = false;
+    QString m_error;
+};

@@ -1,0 +1,202 @@
+#include "link/VirtualRadio.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Program = QStringLiteral(KESTRA_BIN_DIR "/kestra-cli");
+// Reply deadlines for a machine busy with other work; the virtual radio
+// answers at once, so they cost nothing while all is well.
+const QStringList SlowMachine{QStringLiteral("--extra-wait"), QStringLiteral("2000")};
+
+struct Outcome {
+    int exitCode = -1;
+    QString errors;
+};
+
+// A pseudo-terminal whose far end the test reads itself.
+struct RawLine {
+    int master = -1;
+    int slave = -1;
+    QString path;
+
+    ~RawLine()
+    {
+        if (slave >= 0)
+            ::close(slave);
+        if (master >= 0)
+            ::close(master);
+    }
+    bool open()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || !ptsname(master))
+            return false;
+        path = QString::fromLocal8Bit(ptsname(master));
+        slave = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+        termios mode{};
+        if (slave < 0 || tcgetattr(slave, &mode) != 0)
+            return false;
+        cfmakeraw(&mode);
+        return tcsetattr(slave, TCSANOW, &mode) == 0;
+    }
+    // What the program has sent; waits up to waitMs for the first bytes.
+    QByteArray take(int waitMs)
+    {
+        QByteArray bytes;
+        pollfd fd{master, POLLIN, 0};
+        while (::poll(&fd, 1, bytes.isEmpty() ? waitMs : 0) > 0 && (fd.revents & POLLIN)) {
+            char buffer[256];
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            bytes.append(buffer, int(n));
+        }
+        return bytes;
+    }
+};
+
+Outcome run(const QStringList &args)
+{
+    QProcess process;
+    process.start(Program, args);
+    if (!process.waitForFinished(120000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+} // namespace
+
+class KestraCliTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void readThenWriteThroughSimulator();
+    void failures_data();
+    void failures();
+    void ctrlCCancels();
+
+private:
+    QString m_device;
+    QProcess m_sim;
+    QTemporaryDir m_dir;
+};
+
+void KestraCliTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_sim.start(Program, {QStringLiteral("sim"), QStringLiteral("--pty")});
+    QVERIFY(m_sim.waitForStarted());
+    QVERIFY(m_sim.waitForReadyRead(30000));
+    m_device = QString::fromLocal8Bit(m_sim.readLine()).trimmed();
+    QVERIFY(m_device.startsWith(QLatin1String("/dev/")));
+}
+
+void KestraCliTest::cleanupTestCase()
+{
+    m_sim.kill();
+    m_sim.waitForFinished();
+}
+
+void KestraCliTest::readThenWriteThroughSimulator()
+{
+    const QString first = m_dir.filePath(QStringLiteral("first.t06"));
+    const QString image = m_dir.filePath(QStringLiteral("first.img"));
+    const QString second = m_dir.filePath(QStringLiteral("second.t06"));
+    const QStringList settings{QStringLiteral("--settings"), m_dir.filePath(QStringLiteral("none.ini"))};
+
+    Outcome read = run(QStringList{QStringLiteral("read"), QStringLiteral("--port"), m_device, QStringLiteral("-o"), first,
+                                   QStringLiteral("--image"), image} + settings + SlowMachine);
+    QVERIFY2(read.exitCode == 0, qPrintable(read.errors));
+    QFile imageFile(image);
+    QVERIFY(imageFile.open(QIODevice::ReadOnly));
+    QCOMPARE(imageFile.readAll(), VirtualRadio::factoryImage().bytes());
+
+    const Outcome write = run(QStringList{QStringLiteral("write"), QStringLiteral("--port"), m_device, QStringLiteral("-i"), first}
+                              + settings + SlowMachine);
+    QVERIFY2(write.exitCode == 0, qPrintable(write.errors));
+
+    read = run(QStringList{QStringLiteral("read"), QStringLiteral("--port"), m_device, QStringLiteral("-o"), second} + settings + SlowMachine);
+    QVERIFY2(read.exitCode == 0, qPrintable(read.errors));
+    QFile a(first), b(second);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(b.readAll(), a.readAll());
+}
+
+void KestraCliTest::failures_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    const QString out = m_dir.filePath(QStringLiteral("out.t06"));
+    const QString broken = m_dir.filePath(QStringLiteral("broken.t06"));
+    QFile file(broken);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("not a channel file\r\n");
+    file.close();
+
+    QTest::newRow("no port") << QStringList{QStringLiteral("read"), QStringLiteral("-o"), out} << 2 << QStringLiteral("--port");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("virtual"),
+                                                   QStringLiteral("-o"), out, QStringLiteral("--colour"), QStringLiteral("red")}
+                                    << 2 << QStringLiteral("--colour");
+    QTest::newRow("bad password") << QStringList{QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("virtual"),
+                                                 QStringLiteral("-i"), broken, QStringLiteral("--password"), QStringLiteral("12a")}
+                                  << 2 << QStringLiteral("--password");
+    QTest::newRow("unreadable channel file") << QStringList{QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("virtual"),
+                                                            QStringLiteral("-i"), broken}
+                                             << 2 << broken;
+    QTest::newRow("no such port") << QStringList{QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("/dev/kestra-none"),
+                                                 QStringLiteral("-o"), out}
+                                  << 1 << QStringLiteral("/dev/kestra-none");
+}
+
+void KestraCliTest::failures()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const Outcome outcome = run(args);
+    QCOMPARE(outcome.exitCode, exitCode);
+    QVERIFY2(outcome.errors.contains(message), qPrintable(outcome.errors));
+}
+
+void KestraCliTest::ctrlCCancels()
+{
+    // A line with nothing behind it: what the program sends can be watched on its other end.
+    RawLine line;
+    QVERIFY(line.open());
+    const QString out = m_dir.filePath(QStringLiteral("none.t06"));
+    const Outcome none = run({QStringLiteral("read"), QStringLiteral("--port"), line.path, QStringLiteral("-o"), out});
+    QCOMPARE(none.exitCode, 1);
+    QVERIFY2(none.errors.contains(QLatin1String("handshake")), qPrintable(none.errors));
+    QVERIFY(!QFile::exists(out));
+    line.take(0);
+
+    // Long deadlines keep the run in its first handshake while Ctrl-C arrives.
+    QProcess process;
+    process.start(Program, {QStringLiteral("read"), QStringLiteral("--port"), line.path, QStringLiteral("-o"), out,
+                            QStringLiteral("--extra-wait"), QStringLiteral("3000")});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(!line.take(30000).isEmpty());
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(QString::fromLocal8Bit(process.readAllStandardError()).contains(QLatin1String("cancelled")));
+    QVERIFY(line.take(0).endsWith(QByteArray::fromHex("64016F0A")));
+    QVERIFY(!QFile::exists(out));
+}
+
+QTEST_GUILESS_MAIN(KestraCliTest)
+#include "KestraCli_test.moc"

@@ -1,0 +1,269 @@
+#include "link/Frame.h"
+#include "link/LinkEngine.h"
+#include "link/TransferRun.h"
+#include "link/VirtualRadio.h"
+#include "link/VirtualRadioTransport.h"
+
+#include <QtTest>
+
+namespace {
+
+QString framed(const QString &hex)
+{
+    return toHexText(BuildFrame(hex));
+}
+
+// A radio on a cable whose waits cost nothing: tests never depend on the machine's speed.
+struct Fixture {
+    VirtualRadio radio;
+    SimulatedClock clock;
+    VirtualRadioTransport transport{radio, clock};
+    LinkOptions options;
+    RunControl control;
+
+    RunResult run(const Procedure &procedure = {}) { return runTransfer(transport, options, control, procedure); }
+    int count(const QString &hex) const { return int(radio.frames().count(framed(hex))); }
+};
+
+// Reads the first three channel records with the counted rule.
+void readThreeChannels(LinkEngine &engine)
+{
+    for (int n = 1; n <= 3 && engine.ReadBlock(MemoryMap::channelRecord(n).address, 16, TransferRule::Counted); ++n)
+        engine.step();
+}
+
+// A clock on a machine that pauses the process on every wait, well past the deadline.
+class PausingClock : public SimulatedClock {
+public:
+    void sleepUs(qint64 us) override { SimulatedClock::sleepUs(us + 250000); }
+};
+
+} // namespace
+
+class LinkEngineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void checksums_data();
+    void checksums();
+    void handshakeAtThirdAttempt();
+    void noRadioThenSecondRun();
+    void readRules_data();
+    void readRules();
+    void endlessBusyEndsTheRun();
+    void writeRules_data();
+    void writeRules();
+    void singleHeadEcho_data();
+    void singleHeadEcho();
+    void cancelSendsEndCommand();
+    void pacing_data();
+    void pacing();
+    void pausedProcessStillSeesReply();
+};
+
+void LinkEngineTest::checksums_data()
+{
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::newRow("band limit request") << readRequest(0x02C0, 16) << QByteArray::fromHex("520302C01083");
+    QTest::newRow("acknowledge") << AcknowledgeRequest << QByteArray::fromHex("060006");
+    QTest::newRow("end command") << EndCommand << QByteArray::fromHex("64016F0A");
+    QTest::newRow("channel 1 record") << readRequest(0x0310, 16) << QByteArray::fromHex("5203031010") + char(0x52 ^ 0x03 ^ 0x03 ^ 0x10 ^ 0x10);
+}
+
+void LinkEngineTest::checksums()
+{
+    QFETCH(QString, hex);
+    QFETCH(QByteArray, frame);
+    QCOMPARE(BuildFrame(hex), frame);
+    QVERIFY(hasValidChecksum(toHexText(frame)));
+}
+
+void LinkEngineTest::handshakeAtThirdAttempt()
+{
+    Fixture f;
+    f.radio.faults().handshakeFromAttempt = 3;
+    const RunResult result = f.run(readThreeChannels);
+    QVERIFY(result.ok());
+    const QStringList expected{framed(HandshakeFrame), framed(HandshakeFrame), framed(HandshakeFrame),
+                               framed(AcknowledgeRequest), framed(readRequest(0x0310, 16)),
+                               framed(readRequest(0x0320, 16)), framed(readRequest(0x0330, 16)), framed(EndCommand)};
+    QCOMPARE(f.radio.frames(), expected);
+}
+
+void LinkEngineTest::noRadioThenSecondRun()
+{
+    Fixture f;
+    f.radio.faults().silent = true;
+    const qint64 start = f.clock.nowUs();
+    const RunResult failed = f.run();
+    QCOMPARE(failed.status, RunStatus::Failed);
+    QCOMPARE(failed.failure, RunFailure::NoIdentification);
+    const QStringList expected = QStringList(6, framed(HandshakeFrame)) << framed(EndCommand);
+    QCOMPARE(f.radio.frames(), expected);
+    // Settling after the port opens, six unanswered handshakes and the end command, 70 ms each.
+    QCOMPARE(f.clock.nowUs() - start, qint64(150 + 7 * 70) * 1000);
+
+    f.radio.faults().silent = false;
+    f.radio.clearFrames();
+    QVERIFY(f.run(readThreeChannels).ok());
+}
+
+void LinkEngineTest::readRules_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<int>("busy");
+    QTest::addColumn<int>("garbage");
+    QTest::addColumn<bool>("badChecksum");
+    QTest::addColumn<int>("failure");
+
+    const int counted = int(TransferRule::Counted), strict = int(TransferRule::Strict);
+    const int none = int(RunFailure::None), blockFailed = int(RunFailure::BlockFailed);
+    QTest::newRow("counted, one garbage reply is repeated") << counted << 0 << 1 << false << none;
+    QTest::newRow("counted, two garbage replies in a row fail") << counted << 0 << 2 << false << blockFailed;
+    QTest::newRow("busy replies leave the budget alone") << counted << 10 << 1 << false << none;
+    QTest::newRow("strict, one garbage reply fails") << strict << 0 << 1 << false << blockFailed;
+    QTest::newRow("strict, a wrong checksum is repeated") << strict << 0 << 0 << true << none;
+    QTest::newRow("strict, busy is repeated") << strict << 5 << 0 << false << none;
+}
+
+void LinkEngineTest::readRules()
+{
+    QFETCH(int, rule);
+    QFETCH(int, busy);
+    QFETCH(int, garbage);
+    QFETCH(bool, badChecksum);
+    QFETCH(int, failure);
+
+    Fixture f;
+    std::optional<QByteArray> data;
+    const RunResult result = f.run([&](LinkEngine &engine) {
+        f.radio.faults().busyReplies = busy;
+        f.radio.faults().garbageAt = 0x0310;
+        f.radio.faults().garbageReplies = garbage;
+        if (badChecksum)
+            f.radio.faults().badChecksumAt = 0x0310;
+        data = engine.ReadBlock(0x0310, 16, TransferRule(rule));
+    });
+    QCOMPARE(int(result.failure), failure);
+    if (result.ok()) {
+        QCOMPARE(*data, f.radio.image().block(0x0310, 16));
+    } else {
+        QVERIFY(!data);
+        QCOMPARE(result.address, 0x0310);
+    }
+    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+}
+
+void LinkEngineTest::endlessBusyEndsTheRun()
+{
+    Fixture f;
+    const RunResult result = f.run([&](LinkEngine &engine) {
+        f.radio.faults().busyReplies = -1;
+        engine.ReadBlock(0x02C0, 16, TransferRule::Strict);
+    });
+    QCOMPARE(result.failure, RunFailure::TooManyRepeats);
+    QCOMPARE(result.address, 0x02C0);
+    QCOMPARE(f.count(readRequest(0x02C0, 16)), f.options.repeatLimit + 1);
+    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+}
+
+void LinkEngineTest::writeRules_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<int>("refusals");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("counted, refused once") << int(TransferRule::Counted) << 1 << 2 << true;
+    QTest::newRow("counted, refused twice") << int(TransferRule::Counted) << 2 << 2 << false;
+    QTest::newRow("strict, refused once") << int(TransferRule::Strict) << 1 << 1 << false;
+}
+
+void LinkEngineTest::writeRules()
+{
+    QFETCH(int, rule);
+    QFETCH(int, refusals);
+    QFETCH(int, sent);
+    QFETCH(bool, ok);
+
+    Fixture f;
+    const QByteArray data = QByteArray::fromHex("4385000043850000FF00FF00FFFFFD00");
+    const RunResult result = f.run([&](LinkEngine &engine) {
+        f.radio.faults().garbageAt = 0x0400;
+        f.radio.faults().garbageReplies = refusals;
+        engine.WriteBlock(0x0400, data, TransferRule(rule));
+    });
+    QCOMPARE(result.ok(), ok);
+    QCOMPARE(f.count(writeFrame(0x0400, data)), sent);
+    QCOMPARE(f.radio.image().block(0x0400, 16) == data, ok);
+}
+
+void LinkEngineTest::singleHeadEcho_data()
+{
+    QTest::addColumn<int>("commMode");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("single-head cable, CommMode 12") << 12 << true;
+    QTest::newRow("single-head cable, CommMode 13") << 13 << false;
+}
+
+void LinkEngineTest::singleHeadEcho()
+{
+    QFETCH(int, commMode);
+    QFETCH(bool, ok);
+    Fixture f;
+    f.radio.faults().echo = true;
+    f.options.commMode = commMode;
+    const RunResult result = f.run(readThreeChannels);
+    QCOMPARE(result.ok(), ok);
+    if (!ok) {
+        QCOMPARE(result.failure, RunFailure::NoIdentification);
+        QCOMPARE(f.count(HandshakeFrame), 6);
+    }
+}
+
+void LinkEngineTest::cancelSendsEndCommand()
+{
+    Fixture f;
+    f.control.progress = [&](int count) {
+        if (count == 2)
+            f.control.cancel = true;
+    };
+    const RunResult result = f.run(readThreeChannels);
+    QCOMPARE(result.status, RunStatus::Cancelled);
+    QCOMPARE(f.count(readRequest(0x0330, 16)), 0);
+    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+}
+
+void LinkEngineTest::pacing_data()
+{
+    QTest::addColumn<int>("pacing");
+    QTest::addColumn<qint64>("ms");
+    // Settling after the port opens 150 ms and the end command 70 ms in both;
+    // fixed pacing adds the handshake and the acknowledge (70 ms each) and
+    // three blocks (80 ms each).
+    QTest::newRow("fast") << int(Pacing::Fast) << qint64(220);
+    QTest::newRow("fixed") << int(Pacing::Fixed) << qint64(220 + 140 + 240);
+}
+
+void LinkEngineTest::pacing()
+{
+    QFETCH(int, pacing);
+    QFETCH(qint64, ms);
+    Fixture f;
+    f.options.pacing = Pacing(pacing);
+    QVERIFY(f.run(readThreeChannels).ok());
+    QCOMPARE(f.clock.nowUs(), ms * 1000);
+}
+
+void LinkEngineTest::pausedProcessStillSeesReply()
+{
+    VirtualRadio radio;
+    PausingClock clock;
+    VirtualRadioTransport transport(radio, clock);
+    transport.setLineSpeed(true);
+    RunControl control;
+    for (Pacing pacing : {Pacing::Fast, Pacing::Fixed})
+        QVERIFY(runTransfer(transport, LinkOptions{13, pacing, 20}, control, readThreeChannels).ok());
+}
+
+QTEST_GUILESS_MAIN(LinkEngineTest)
+#include "LinkEngine_test.moc"

@@ -1,0 +1,251 @@
+#include "file/ChannelFile.h"
+#include "link/Frame.h"
+#include "link/ReadProcedure.h"
+#include "link/VirtualRadio.h"
+#include "link/VirtualRadioTransport.h"
+#include "link/WriteProcedure.h"
+#include "model/ImageDecoder.h"
+#include "model/RadioConfig.h"
+
+#include <QtTest>
+
+namespace {
+
+QString framed(const QString &hex)
+{
+    return toHexText(BuildFrame(hex));
+}
+
+QString writeFramed(int address, const char *dataHex)
+{
+    return framed(writeFrame(address, QByteArray::fromHex(dataHex)));
+}
+
+// A radio on a cable whose waits cost nothing, and what a run reported.
+struct Fixture {
+    VirtualRadio radio;
+    SimulatedClock clock;
+    VirtualRadioTransport transport{radio, clock};
+    RunControl control;
+    QList<int> progress;
+
+    Fixture()
+    {
+        control.progress = [this](int count) { progress.append(count); };
+    }
+    RunResult read(MemoryImage &image) { return readRadio(transport, LinkOptions{}, control, image); }
+    RunResult write(const RadioConfig &config)
+    {
+        const CodecResult<WritePlan> plan = encodeWriteBlocks(config, firstBandChannel(config));
+        return plan ? writeRadio(transport, LinkOptions{}, control, plan.value) : RunResult{};
+    }
+    // The last count before the final jump to the maximum.
+    int stepsBeforeEnd() const { return progress.size() > 1 ? progress.at(progress.size() - 2) : -1; }
+    // Addresses of the write frames, in the order sent.
+    QList<int> writtenAddresses() const
+    {
+        QList<int> addresses;
+        for (const QString &frame : radio.frames())
+            if (frame.startsWith(QLatin1String("57")))
+                addresses.append(frame.mid(4, 4).toInt(nullptr, 16));
+        return addresses;
+    }
+};
+
+void startUp(RadioConfig &config)
+{
+    config.setValueTexts(ValueTexts::simplifiedChinese());
+    for (ListId band : {ListId::BAND_Rx, ListId::BAND_Tx, ListId::BAND_Rx1, ListId::BAND_Tx1})
+        config.selectOrAppend(band, QStringLiteral("400-470MHz"));
+}
+
+// Channel 1 at 438.50000 with the New-channel defaults and the alias CH1.
+void onlyChannelOne(RadioConfig &config)
+{
+    startUp(config);
+    config.setField(1, RxFreq, QStringLiteral("438.50000"));
+    config.applyNewChannelDefaults(1);
+    config.setField(1, Alias, QStringLiteral("CH1"));
+}
+
+bool sameConfiguration(const RadioConfig &a, const RadioConfig &b)
+{
+    return ChannelFile::lines(a) == ChannelFile::lines(b);
+}
+
+} // namespace
+
+class RadioTransferTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readFactoryRadio();
+    void failedRead_data();
+    void failedRead();
+    void writeOnlyChannelOne_data();
+    void writeOnlyChannelOne();
+    void refusedThirdAliasStopsLaterGroups();
+    void blankBandMemoryWritesNothing();
+    void roundTrip();
+};
+
+void RadioTransferTest::readFactoryRadio()
+{
+    Fixture f;
+    MemoryImage image;
+    QVERIFY(f.read(image).ok());
+    QCOMPARE(image, f.radio.image());
+    QCOMPARE(f.stepsBeforeEnd(), 209);
+    QCOMPARE(f.progress.last(), ProgressMaximum);
+
+    RadioConfig config;
+    startUp(config);
+    QVERIFY(applyImage(image, config));
+    QCOMPARE(config.field(1, RxFreq), QStringLiteral("438.50000"));
+    QCOMPARE(config.field(1, Alias), QStringLiteral("LOCAL"));
+    QCOMPARE(config.field(3, TxFreq), QStringLiteral("431.52500"));
+    QCOMPARE(config.list(ListId::BAND_Rx).shownText(), QStringLiteral("400-470MHz"));
+    QVERIFY(config.channel(4).isEmpty());
+}
+
+void RadioTransferTest::failedRead_data()
+{
+    QTest::addColumn<int>("garbageAt");
+    QTest::addColumn<int>("garbageReplies");
+    QTest::addColumn<int>("lastRequested");
+    QTest::newRow("a channel record twice") << 0x0320 << 2 << 0x0320;
+    QTest::newRow("an alias once") << 0x1610 << 1 << 0x1610;
+    QTest::newRow("the own ID at the very end") << 0x0100 << 1 << 0x0100;
+}
+
+void RadioTransferTest::failedRead()
+{
+    QFETCH(int, garbageAt);
+    QFETCH(int, garbageReplies);
+    QFETCH(int, lastRequested);
+    Fixture f;
+    f.radio.faults().garbageAt = garbageAt;
+    f.radio.faults().garbageReplies = garbageReplies;
+    MemoryImage image;
+    const RunResult result = f.read(image);
+    QCOMPARE(result.status, RunStatus::Failed);
+    QCOMPARE(result.failure, RunFailure::BlockFailed);
+    QCOMPARE(result.address, garbageAt);
+    QVERIFY(result.describe().contains(hexNumber(garbageAt, 4)));
+    const QStringList frames = f.radio.frames();
+    QCOMPARE(frames.at(frames.size() - 2), framed(readRequest(lastRequested, garbageAt >= 0x1600 ? 8 : 16)));
+    QCOMPARE(frames.last(), framed(EndCommand));
+    QVERIFY(f.progress.isEmpty() || f.progress.last() < ProgressMaximum);
+}
+
+void RadioTransferTest::writeOnlyChannelOne_data()
+{
+    QTest::addColumn<bool>("passwordOn");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("passwordFrame");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("password off") << false << QStringLiteral("480317") << QString() << 216;
+    QTest::newRow("password on") << true << QStringLiteral("480317") << writeFramed(0x02D0, "040800030107") << 217;
+    QTest::newRow("five-digit password: the default data") << true << QStringLiteral("12345") << writeFramed(0x02D0, "050901060208") << 217;
+}
+
+void RadioTransferTest::writeOnlyChannelOne()
+{
+    QFETCH(bool, passwordOn);
+    QFETCH(QString, password);
+    QFETCH(QString, passwordFrame);
+    QFETCH(int, steps);
+
+    RadioConfig config;
+    onlyChannelOne(config);
+    config.setSwitch(SwitchId::mimaEnabl, passwordOn);
+    config.setText(TextId::Password, password);
+    Fixture f;
+    QVERIFY(f.write(config).ok());
+    QCOMPARE(f.stepsBeforeEnd(), steps);
+    QCOMPARE(f.progress.last(), ProgressMaximum);
+
+    QStringList expected{framed(HandshakeFrame), framed(AcknowledgeRequest), framed(readRequest(0x02C0, 16)),
+                         writeFramed(0x0310, "4385000043850000FF00FF00FFFFFF70"), writeFramed(0x1608, "1217010F0F0FFFFF")};
+    for (int n = 2; n <= 199; ++n) {
+        expected << framed(writeFrame(0x0300 + 16 * n, QByteArray(16, char(0xFF))));
+        expected << framed(writeFrame(0x1600 + 8 * n, QByteArray::fromHex("0F0F0F0F0F0FFFFF")));
+    }
+    const QStringList frames = f.radio.frames();
+    QCOMPARE(frames.mid(0, expected.size()), expected);
+
+    QList<int> rest{0x02E8, 0x0280, 0x0290, 0x0080, 0x0090, 0x00A0, 0x00B0, 0x00C0,
+                    0x0000, 0x0010, 0x0020, 0x0030, 0x0040, 0x0050, 0x0060, 0x0070};
+    if (passwordOn)
+        rest << 0x02D0;
+    rest << 0x0100 << 0x0180;
+    QCOMPARE(f.writtenAddresses().mid(2 * 199), rest);
+    QCOMPARE(frames.contains(passwordFrame), passwordOn);
+    // The keys block goes out with 11 data bytes.
+    QVERIFY(frames.filter(QRegularExpression(QStringLiteral("^570D0290"))).size() == 1);
+    QCOMPARE(frames.last(), framed(EndCommand));
+    QCOMPARE(f.radio.image().block(0x0000, 0x80), QByteArray(0x80, char(0xFF)));
+}
+
+void RadioTransferTest::refusedThirdAliasStopsLaterGroups()
+{
+    RadioConfig config;
+    onlyChannelOne(config);
+    Fixture f;
+    f.radio.faults().refuseWriteAt = 0x1618;
+    const RunResult result = f.write(config);
+    QCOMPARE(result.failure, RunFailure::BlockFailed);
+    QCOMPARE(result.address, 0x1618);
+    const QList<int> addresses = f.writtenAddresses();
+    QCOMPARE(addresses.size(), 2 * 199);
+    QCOMPARE(addresses.last(), 0x1600 + 8 * 199);
+    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+}
+
+void RadioTransferTest::blankBandMemoryWritesNothing()
+{
+    RadioConfig config;
+    onlyChannelOne(config);
+    Fixture f;
+    f.radio.blankBandMemory();
+    const MemoryImage before = f.radio.image();
+    const RunResult result = f.write(config);
+    QCOMPARE(result.failure, RunFailure::BlankBandMemory);
+    QVERIFY(f.writtenAddresses().isEmpty());
+    QCOMPARE(f.radio.image(), before);
+    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+}
+
+void RadioTransferTest::roundTrip()
+{
+    // Read the factory radio, write what was read to a second radio, read that back.
+    Fixture first;
+    MemoryImage image;
+    QVERIFY(first.read(image).ok());
+    RadioConfig read;
+    startUp(read);
+    QVERIFY(applyImage(image, read));
+
+    // Radios that hold nothing but their band limits.
+    const auto setUp = [&](Fixture &f) {
+        f.radio.image() = MemoryImage();
+        f.radio.image().setBlock(0x02C0, first.radio.image().block(0x02C0, 16));
+    };
+    Fixture second;
+    setUp(second);
+    QVERIFY(second.write(read).ok());
+    MemoryImage secondImage;
+    QVERIFY(second.read(secondImage).ok());
+    RadioConfig readAgain;
+    startUp(readAgain);
+    QVERIFY(applyImage(secondImage, readAgain));
+    QVERIFY(sameConfiguration(read, readAgain));
+
+    // Writing it again puts the very same bytes into a third radio.
+    Fixture third;
+    setUp(third);
+    QVERIFY(third.write(readAgain).ok());
+    QCOMPARE(third.radio.image(), second.radio.image());
+}
+
+QTEST_GUILESS_MAIN(RadioTransferTest)
+#include "RadioTransfer_test.moc"
