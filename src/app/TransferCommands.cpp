@@ -1,5 +1,127 @@
 #include "app/MainWindow.h"
 
-void MainWindow::readRadio() {}
+#include "link/PortName.h"
+#include "link/PortTransport.h"
+#include "link/ReadProcedure.h"
+#include "link/WriteProcedure.h"
+#include "link/VirtualRadio.h"
+#include "model/HexText.h"
+#include "model/ImageDecoder.h"
+#include "model/RadioConfig.h"
+#include "model/WriteEncoder.h"
+#include "ui/ChannelTablePage.h"
+#include "ui/DtmfPage.h"
+#include "ui/TransferWindow.h"
 
-void MainWindow::writeRadio() {}
+#include <QAction>
+#include <QTabWidget>
+#include <memory>
+
+namespace {
+
+// The virtual radio keeps what was written to it for the whole session.
+VirtualRadio &sessionRadio()
+{
+    static VirtualRadio radio;
+    return radio;
+}
+
+// Runs on the worker thread: the port is opened, used and closed there.
+RunResult runOnPort(const QString &port, const LinkOptions &options, RunControl &control, const Procedure &procedure)
+{
+    const std::unique_ptr<Transport> transport = makeTransport(port, sessionRadio());
+    const RunResult result = runTransfer(*transport, options, control, procedure);
+    transport->close();
+    return result;
+}
+
+QString failureMessage(const MessageTexts &texts, const RunResult &result)
+{
+    if (result.address < 0)
+        return texts.TransferErrorText;
+    return QStringLiteral("%1  [%2]").arg(texts.TransferErrorText, hexNumber(result.address, 4));
+}
+
+// The read and write commands share one launch: commit the table, test the
+// port, then the modal transfer window. `prepare` runs once the port check
+// has passed and FirstBandChannel is worked out; a message from it is shown
+// instead of the window. `procedure` runs on the worker thread, `succeeded`
+// on this thread after a successful run.
+void launchTransfer(MainWindow &window, QAction *command, const QString &startText, const Procedure &procedure,
+                    const std::function<void()> &succeeded,
+                    const std::function<QString(const QString &firstBandChannel)> &prepare = {})
+{
+    window.pages()->setCurrentIndex(ChannelTablePageIndex);
+    window.channelTablePage()->commitEditors();
+
+    const QString port = window.portName();
+    if (!checkPort(port)) {
+        window.showWarning(window.messageTexts().PortErrorText);
+        return;
+    }
+
+    // What the window works out when it is shown; the write needs it.
+    const QString firstBand = applyFirstBandChannel(window.config());
+    if (prepare) {
+        const QString refusal = prepare(firstBand);
+        if (!refusal.isEmpty()) {
+            window.showWarning(refusal);
+            return;
+        }
+    }
+
+    window.dtmfPage()->hideCallListEditor();
+
+    LinkOptions options;
+    options.commMode = window.config().commMode();
+
+    TransferWindow transfer(&window);
+    transfer.prepare(command->text(), startText, [=](RunControl &control) { return runOnPort(port, options, control, procedure); });
+    transfer.setCloseText(window.messageTexts().CloseButtonText);
+    transfer.setStatusText(window.messageTexts().StatusText);
+    QObject::connect(&transfer, &TransferWindow::runFinished, &window, [&window, succeeded](const RunResult &result) {
+        if (result.ok())
+            succeeded();
+        else if (result.status == RunStatus::Failed)
+            window.showWarning(failureMessage(window.messageTexts(), result));
+    });
+    transfer.exec();
+}
+
+} // namespace
+
+void MainWindow::readRadio()
+{
+    auto image = std::make_shared<MemoryImage>();
+    launchTransfer(
+        *this, m_actions.read, m_messages.ReadButtonText,
+        [image](LinkEngine &engine) {
+            *image = MemoryImage();
+            readProcedure(engine, *image);
+        },
+        [this, image] {
+            // The configuration changes only now, when every block has arrived.
+            const CodecStatus applied = applyImage(*image, *m_config);
+            if (!applied)
+                showWarning(m_messages.TransferErrorText + QStringLiteral("  ") + applied.error);
+        });
+}
+
+void MainWindow::writeRadio()
+{
+    // The window is modal, so the configuration cannot change between this
+    // encoding and the run; a value that cannot be encoded stops us here,
+    // before anything reaches the radio.
+    auto plan = std::make_shared<WritePlan>();
+    launchTransfer(
+        *this, m_actions.write, m_messages.WriteButtonText,
+        [plan](LinkEngine &engine) { writeProcedure(engine, *plan); },
+        [] {},
+        [this, plan](const QString &firstBand) {
+            const CodecResult<WritePlan> encoded = encodeWriteBlocks(*m_config, firstBand);
+            if (!encoded)
+                return m_messages.TransferErrorText + QStringLiteral("  ") + encoded.error;
+            *plan = encoded.value;
+            return QString();
+        });
+}

@@ -6,6 +6,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ORT-Kestra"));
+    // The built-in looks are palettes; this style draws every control from the palette.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     MainWindow window;
     window.show();
     return app.exec();

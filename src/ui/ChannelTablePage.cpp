@@ -1,15 +1,444 @@
 #include "ui/ChannelTablePage.h"
 
+#include "file/LanguagePack.h"
+#include "model/ChannelEditor.h"
+#include "model/ChannelTableModel.h"
+#include "model/InputRules.h"
 #include "model/RadioConfig.h"
+#include "model/ToneCode.h"
+#include "ui/FrequencyKeys.h"
+#include "ui/InputFilters.h"
+#include "ui/PackCaptions.h"
 
-ChannelTablePage::ChannelTablePage(RadioConfig &config, QWidget *parent)
-    : QWidget(parent)
-    , m_config(config)
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ColumnWidths[ChannelTableModel::ColumnCount] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
+constexpr int RowHeight = 20;
+constexpr int ToneListVisibleItems = 15;
+const QColor FixedColour(192, 192, 192);
+const QColor ThirdRowColour(241, 235, 241);
+
+// Draws every cell itself: centred text, the fixed and banded backgrounds,
+// the red ">>" column, and no highlight of the selected cell.
+class ChannelCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const int column = index.column();
+        QColor background = option.palette.base().color();
+        if (column == ChannelTableModel::LabelColumn)
+            background = FixedColour;
+        else if (index.row() % 3 == 0)
+            background = ThirdRowColour;
+        painter->save();
+        painter->fillRect(option.rect, background);
+        QFont font = option.font;
+        if (column == 5)
+            font.setPointSize(9);
+        else if (column == ChannelTableModel::MoreColumn)
+            font.setPointSize(8);
+        painter->setFont(font);
+        painter->setPen(column == ChannelTableModel::MoreColumn ? QColor(Qt::red) : option.palette.color(QPalette::Active, QPalette::Text));
+        painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+        painter->restore();
+    }
+};
+
+bool isEnter(const QKeyEvent *event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+
+// The printable character a key press types, if any.
+QChar typedCharacter(const QKeyEvent *event)
 {
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint() ? text.at(0) : QChar();
 }
 
-void ChannelTablePage::commitEditors() {}
+} // namespace
 
-void ChannelTablePage::hideToneList() {}
+// The grid reports clicks, key presses, moves of its current cell and
+// scrolling to the page, which asks ChannelEditor what they mean.
+class ChannelGrid : public QTableView {
+public:
+    explicit ChannelGrid(ChannelTablePage &page)
+        : QTableView(&page)
+        , m_page(page)
+    {
+    }
 
-void ChannelTablePage::resetEditors() {}
+    // Typing letters must not jump to a matching cell.
+    void keyboardSearch(const QString &) override {}
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return;
+        m_inMousePress = true;
+        QTableView::mousePressEvent(event);
+        m_inMousePress = false;
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid() && (index.flags() & Qt::ItemIsEnabled))
+            m_page.clickCell(index);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return;
+        QTableView::mouseDoubleClickEvent(event);
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid() && index.column() == ChannelTableModel::MoreColumn)
+            emit m_page.channelPageRequested(ChannelTableModel::channelOfRow(index.row()));
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!m_page.gridKey(event))
+            QTableView::keyPressEvent(event);
+    }
+
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
+    {
+        QTableView::currentChanged(current, previous);
+        if (m_silent || !current.isValid())
+            return;
+        m_page.cellLeft();
+        // A move by keyboard or by dragging selects the cell like a click,
+        // but never flips a toggle column on the way.
+        if (!m_inMousePress) {
+            m_page.m_editor.setSuppressToggle(true);
+            m_page.clickCell(current);
+        }
+    }
+
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QTableView::scrollContentsBy(dx, dy);
+        if (dy != 0)
+            m_page.gridScrolled();
+    }
+
+public:
+    // Moves the current cell without the commit and click a user's move causes.
+    void setCurrentSilently(const QModelIndex &index)
+    {
+        m_silent = true;
+        setCurrentIndex(index);
+        m_silent = false;
+    }
+
+private:
+    ChannelTablePage &m_page;
+    bool m_inMousePress = false;
+    bool m_silent = false;
+};
+
+ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, QWidget *parent)
+    : QWidget(parent)
+    , m_config(config)
+    , m_editor(editor)
+    , m_model(new ChannelTableModel(config, this))
+    , m_grid(new ChannelGrid(*this))
+    , m_frequencyEdit(new QLineEdit(m_grid->viewport()))
+    , m_toneList(new QComboBox(m_grid->viewport()))
+    , m_aliasEdit(new QLineEdit(m_grid->viewport()))
+    , m_autoAdd(new QPushButton(QStringLiteral("自动添加"), this))
+{
+    m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new ChannelCellDelegate(m_grid));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setTabKeyNavigation(false);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setDefaultSectionSize(RowHeight);
+    QHeaderView *header = m_grid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setFixedHeight(RowHeight);
+    header->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: rgb(192,192,192);"
+                                         " border: 0px; border-right: 1px solid gray; border-bottom: 1px solid gray; }"));
+    for (int c = 0; c < ChannelTableModel::ColumnCount; ++c)
+        m_grid->setColumnWidth(c, ColumnWidths[c]);
+    m_grid->setFixedWidth(m_grid->frameWidth() * 2 + header->length() + m_grid->verticalScrollBar()->sizeHint().width());
+    m_grid->setCurrentSilently(m_model->index(0, 1));
+
+    // A thin frame without padding: a nine-character frequency fills the cell.
+    for (QLineEdit *edit : {m_frequencyEdit, m_aliasEdit}) {
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid gray; padding: 0px; }"));
+        edit->setTextMargins(-2, 0, -2, 0);
+    }
+    m_frequencyEdit->setMaxLength(9);
+    m_aliasEdit->setMaxLength(6);
+    m_toneList->setMaxVisibleItems(ToneListVisibleItems);
+    fillToneList();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_frequencyEdit, m_toneList, m_aliasEdit}) {
+        w->setContextMenuPolicy(Qt::PreventContextMenu);
+        w->installEventFilter(this);
+        w->hide();
+    }
+
+    connect(m_frequencyEdit, &QLineEdit::textEdited, &m_editor, &ChannelEditor::typeIntoCurrentCell);
+    restrictTo(m_aliasEdit, CharSet::Alias);
+    keepCaretAtEnd(m_aliasEdit);
+    connect(m_aliasEdit, &QLineEdit::textEdited, &m_editor, &ChannelEditor::typeIntoCurrentCell);
+    connect(m_toneList, &QComboBox::activated, this, [this](int position) {
+        m_editor.setTone(m_toneChannel, m_editor.currentCell().column, position);
+    });
+
+    auto *clear = m_clear = new QPushButton(QStringLiteral("清除信道"), this);
+    auto *up = m_up = new QPushButton(QStringLiteral("信道上移"), this);
+    auto *down = m_down = new QPushButton(QStringLiteral("信道下移"), this);
+    auto *remove = m_remove = new QPushButton(QStringLiteral("删除信道"), this);
+    connect(m_autoAdd, &QPushButton::pressed, &m_editor, &ChannelEditor::autoAddPress);
+    connect(m_autoAdd, &QPushButton::released, &m_editor, &ChannelEditor::autoAddRelease);
+    connect(clear, &QPushButton::clicked, this, &ChannelTablePage::clearChannelsRequested);
+    connect(up, &QPushButton::clicked, this, [this] {
+        m_editor.moveUp();
+        syncEditorTexts();
+    });
+    connect(down, &QPushButton::clicked, this, [this] {
+        m_editor.moveDown();
+        syncEditorTexts();
+    });
+    connect(remove, &QPushButton::clicked, this, [this] {
+        m_editor.deleteChannel();
+        m_frequencyEdit->clear();
+        m_frequencyEdit->hide();
+        m_toneList->hide();
+    });
+
+    connect(&m_editor, &ChannelEditor::selectionRequested, this, [this](int column, int channel) {
+        selectSilently(column, channel);
+        m_editor.setSuppressToggle(true);
+        clickCell(m_grid->currentIndex());
+    });
+    connect(&m_editor, &ChannelEditor::currentCellChanged, this, &ChannelTablePage::hideMisplacedEditors);
+    connect(&m_config, &RadioConfig::channelChanged, this, [this](int n) {
+        if (n == m_editor.currentCell().channel)
+            syncEditorTexts();
+    });
+    connect(&m_config, &RadioConfig::valueTextsChanged, this, &ChannelTablePage::fillToneList);
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {m_autoAdd, clear, up, down, remove})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid, 1, Qt::AlignHCenter);
+    layout->addLayout(buttons);
+}
+
+QTableView *ChannelTablePage::grid() const { return m_grid; }
+
+void ChannelTablePage::commitEditors()
+{
+    m_editor.sendallcell();
+    hideEditors();
+}
+
+void ChannelTablePage::hideToneList() { m_toneList->hide(); }
+
+void ChannelTablePage::resetEditors()
+{
+    hideEditors();
+    m_frequencyEdit->clear();
+    m_aliasEdit->clear();
+    m_editor.reset();
+    selectSilently(1, 1);
+}
+
+void ChannelTablePage::cellLeft() { m_editor.sendallcell(); }
+
+void ChannelTablePage::clickCell(const QModelIndex &index)
+{
+    hideEditors();
+    const int channel = ChannelTableModel::channelOfRow(index.row());
+    const int column = index.column();
+    switch (m_editor.click(column, channel)) {
+    case ChannelEditor::InPlaceEditor::Frequency:
+        m_frequencyEdit->setText(m_model->data(index).toString());
+        showEditorOver(m_frequencyEdit, column, channel);
+        break;
+    case ChannelEditor::InPlaceEditor::ToneList: {
+        const int position = m_toneList->findText(m_model->data(index).toString(), Qt::MatchExactly);
+        if (position >= 0)
+            m_toneList->setCurrentIndex(position);
+        m_toneChannel = channel;
+        showEditorOver(m_toneList, column, channel);
+        break;
+    }
+    case ChannelEditor::InPlaceEditor::Alias:
+        m_aliasEdit->setText(m_model->data(index).toString());
+        showEditorOver(m_aliasEdit, column, channel);
+        break;
+    case ChannelEditor::InPlaceEditor::None:
+        break;
+    }
+}
+
+bool ChannelTablePage::gridKey(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        m_editor.deleteKey();
+        return true;
+    }
+    if (event->key() == Qt::Key_Backspace)
+        m_editor.backspaceKey();
+
+    const CurrentCell current = m_editor.currentCell();
+    const QChar typed = typedCharacter(event);
+    if (current.column == 10) {
+        if (isEnter(event)) {
+            m_aliasEdit->hide();
+            m_grid->setFocus();
+        } else if (m_aliasEdit->isVisible()) {
+            // Only Backspace or an alias character replaces the alias; other keys are swallowed.
+            if (event->key() == Qt::Key_Backspace) {
+                focusEditorWith(m_aliasEdit, QString());
+                m_editor.typeIntoCurrentCell(QString());
+            } else if (const auto c = InputRules::acceptKey(CharSet::Alias, typed); !typed.isNull() && c) {
+                focusEditorWith(m_aliasEdit, QString(*c));
+                m_editor.typeIntoCurrentCell(QString(*c));
+            }
+        }
+        return !typed.isNull() || event->key() == Qt::Key_Backspace;
+    }
+    const bool frequencyCell =
+        current.column == 1 || (current.column == 3 && !m_config.field(current.channel, RxFreq).isEmpty());
+    if (frequencyCell && m_frequencyEdit->isVisible()) {
+        if (isEnter(event)) {
+            m_frequencyEdit->setFocus();
+            return true;
+        }
+        if (typed.isDigit() && typed.unicode() < 128) {
+            focusEditorWith(m_frequencyEdit, QString(typed));
+            m_editor.typeIntoCurrentCell(QString(typed));
+            return true;
+        }
+    }
+    return event->key() == Qt::Key_Backspace;
+}
+
+void ChannelTablePage::focusEditorWith(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    edit->setFocus();
+    edit->setCursorPosition(int(text.size()));
+}
+
+void ChannelTablePage::gridScrolled() { hideEditors(); }
+
+bool ChannelTablePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == m_frequencyEdit)
+            return frequencyEditorKey(key);
+        if (watched == m_aliasEdit && isEnter(key)) {
+            m_aliasEdit->hide();
+            m_grid->setFocus();
+            return true;
+        }
+    }
+    if (watched == m_toneList && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        m_toneList->hide();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ChannelTablePage::frequencyEditorKey(QKeyEvent *event)
+{
+    if (isEnter(event)) {
+        m_frequencyEdit->hide();
+        m_grid->setFocus();
+        m_editor.sendallcell();
+        clickCell(m_grid->currentIndex());
+        return true;
+    }
+    return refusesFrequencyKey(m_frequencyEdit, event);
+}
+
+void ChannelTablePage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_grid->setFocus();
+}
+
+void ChannelTablePage::hideEditors()
+{
+    m_frequencyEdit->hide();
+    m_toneList->hide();
+    m_aliasEdit->hide();
+}
+
+void ChannelTablePage::showEditorOver(QWidget *editor, int column, int channel)
+{
+    const QRect cell = m_grid->visualRect(m_model->index(ChannelTableModel::rowOfChannel(channel), column));
+    editor->setGeometry(cell.left() + 3, cell.top() + 2, cell.width() - 4, cell.height() - 3);
+    editor->show();
+}
+
+// An editor stays only over the current cell: once the current channel moves
+// away from under it (move buttons), it closes.
+void ChannelTablePage::hideMisplacedEditors()
+{
+    const CurrentCell current = m_editor.currentCell();
+    const QRect cell = m_grid->visualRect(m_model->index(ChannelTableModel::rowOfChannel(current.channel), current.column));
+    for (QWidget *editor : std::initializer_list<QWidget *>{m_frequencyEdit, m_toneList, m_aliasEdit}) {
+        if (editor->isVisible() && editor->y() != cell.top() + 2)
+            editor->hide();
+    }
+}
+
+// The open editors follow changes made elsewhere (single-channel page, move
+// buttons), but never overwrite what is being typed into them.
+void ChannelTablePage::syncEditorTexts()
+{
+    const CurrentCell current = m_editor.currentCell();
+    if ((current.column == 1 || current.column == 3) && !m_frequencyEdit->hasFocus())
+        m_frequencyEdit->setText(m_config.field(current.channel, fieldOfColumn(current.column)));
+    if (!m_aliasEdit->hasFocus())
+        m_aliasEdit->setText(m_config.field(current.channel, Alias));
+}
+
+void ChannelTablePage::selectSilently(int column, int channel)
+{
+    m_grid->setCurrentSilently(m_model->index(ChannelTableModel::rowOfChannel(channel), column));
+}
+
+void ChannelTablePage::fillToneList()
+{
+    const int position = m_toneList->currentIndex();
+    m_toneList->clear();
+    m_toneList->addItems(toneCodeList(m_config.valueTexts().OffText));
+    m_toneList->setCurrentIndex(std::max(position, 0));
+}
+
+void ChannelTablePage::applyTexts(const LanguagePack &pack)
+{
+    // Columns 8 and 9 keep "DTMF" and "PTT ID".
+    const std::pair<int, int> headings[] = {{0, 25}, {1, 26}, {2, 27}, {3, 28}, {4, 29},
+                                            {5, 30}, {6, 73}, {7, 31}, {10, 101}, {11, 102}};
+    for (const auto &[column, number] : headings)
+        m_model->setHeaderData(column, Qt::Horizontal, pack.text(number));
+    applyPackCaptions(pack, {{m_up, 65}, {m_down, 66}, {m_remove, 67}, {m_autoAdd, 80}, {m_clear, 96}});
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The captions and one-line messages of the confirmation dialog and the status
+// bar text, taken from the language pack; empty until a pack is loaded.
+struct MessageTexts {
+    QString WarningCaption;
+    QString PortErrorText;
+    QString TransferErrorText;
+    QString ConfirmCaption;
+    QString ConfirmText;
+    QString StatusText;
+    // The transfer window's start button for a read and for a write, and its
+    // close button; these have built-in texts.
+    QString ReadButtonText = QStringLiteral("读出");
+    QString WriteButtonText = QStringLiteral("调整");
+    QString CloseButtonText = QStringLiteral("关闭");
+};

@@ -1,0 +1,55 @@
+#include "ui/PackCaptions.h"
+
+#include "file/LanguagePack.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+
+void setCaption(QObject *target, const QString &text)
+{
+    if (auto *label = qobject_cast<QLabel *>(target))
+        label->setText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(target))
+        button->setText(text);
+    else if (auto *group = qobject_cast<QGroupBox *>(target))
+        group->setTitle(text);
+    else if (auto *menu = qobject_cast<QMenu *>(target))
+        menu->setTitle(text);
+    else if (auto *action = qobject_cast<QAction *>(target))
+        action->setText(text);
+    else if (auto *widget = qobject_cast<QWidget *>(target))
+        widget->setWindowTitle(text);
+}
+
+void applyPackCaptions(const LanguagePack &pack, std::initializer_list<PackCaption> captions)
+{
+    for (const PackCaption &c : captions) {
+        if (c.target)
+            setCaption(c.target, pack.text(c.number));
+    }
+}
+
+QString withoutMnemonic(const QString &caption)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\(&[^&]\\)"));
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    QString text = caption;
+    text.remove(bracketed);
+    text.replace(marker, QStringLiteral("\\1"));
+    return text;
+}
+
+QLabel *labelFor(const QWidget *control)
+{
+    if (!control->parentWidget())
+        return nullptr;
+    for (QLabel *label : control->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == control)
+            return label;
+    }
+    return nullptr;
+}

@@ -1,0 +1,221 @@
+#include "app/AboutBox.h"
+#include "app/ConfirmDialog.h"
+#include "app/MainWindow.h"
+#include "model/RadioConfig.h"
+#include "ui/ChannelTablePage.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// An executable directory with the packs named and, unless empty, the installer's log.
+struct Install {
+    QTemporaryDir dir;
+
+    explicit Install(const QStringList &packs, const QByteArray &log = {})
+    {
+        for (const QString &pack : packs)
+            QFile::copy(QStringLiteral(KESTRA_SOURCE_DIR "/packs/") + pack + ".lng", dir.filePath(pack + ".lng"));
+        if (!log.isEmpty())
+            write("UNWISE.INI", log);
+    }
+    void write(const QString &name, const QByteArray &data)
+    {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    std::unique_ptr<MainWindow> start()
+    {
+        auto window = std::make_unique<MainWindow>(dir.filePath("myini.ini"));
+        window->setExecutableDir(dir.path());
+        window->show();
+        return window;
+    }
+};
+
+const QStringList AllPacks{"chinese", "english", "taiwan"};
+
+QString checkedLanguage(const MainWindow &w)
+{
+    QString checked;
+    for (QAction *a : {w.actions().chinese, w.actions().english, w.actions().taiwan}) {
+        if (a->isChecked())
+            checked += (checked.isEmpty() ? "" : "+") + a->text();
+    }
+    return checked;
+}
+
+void fillChannel(RadioConfig &config, int n, const QStringList &words)
+{
+    config.setField(n, RxFreq, "438.50000");
+    config.setField(n, RxTone, words.at(0));
+    config.setField(n, Power, words.at(1));
+    config.setField(n, Bandwidth, words.at(2));
+    config.setField(n, ScanAdd, words.at(3));
+}
+
+QStringList channelWords(const RadioConfig &config, int n)
+{
+    return {config.field(n, RxTone), config.field(n, Power), config.field(n, Bandwidth), config.field(n, ScanAdd)};
+}
+
+// Every caption shown by a label, button or group box of the window.
+QStringList captions(const QWidget &window)
+{
+    QStringList texts;
+    for (const QLabel *l : window.findChildren<QLabel *>())
+        texts << l->text();
+    for (const QAbstractButton *b : window.findChildren<QAbstractButton *>())
+        texts << b->text();
+    for (const QGroupBox *g : window.findChildren<QGroupBox *>())
+        texts << g->title();
+    return texts;
+}
+
+const QStringList ChineseWords{"禁用", "高功率", "宽带", "启用"};
+const QStringList EnglishWords{"OFF", "High", "Wide", "ON"};
+
+} // namespace
+
+class LanguageCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstLanguageAtStart_data();
+    void firstLanguageAtStart();
+    void switchingRecaptionsAndRewritesChannels();
+    void missingPackMovesOnlyTheCheckMark();
+    void brokenPackIsReportedAndChangesNothing();
+    void startsWithoutAnyPack();
+};
+
+void LanguageCommandsTest::firstLanguageAtStart_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<QString>("offText");
+    QTest::newRow("installation logs") << QByteArray("[Language]\r\nmsg1=Installation Logs\r\n") << "English"
+                                       << "&File" << "OFF";
+    QTest::newRow("lower case") << QByteArray("[Language]\r\nmsg1=installation logs\r\n") << "中文" << "文件(&F)"
+                                << "禁用";
+    QTest::newRow("no log") << QByteArray() << "中文" << "文件(&F)" << "禁用";
+}
+
+void LanguageCommandsTest::firstLanguageAtStart()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(QString, checked);
+    QFETCH(QString, fileMenu);
+    QFETCH(QString, offText);
+    Install install(AllPacks, log);
+    auto w = install.start();
+    QCOMPARE(checkedLanguage(*w), checked);
+    QCOMPARE(w->actions().fileMenu->title(), fileMenu);
+    QCOMPARE(w->config().valueTexts().OffText, offText);
+    QCOMPARE(w->config().list(ListId::TOT).entries.at(0), offText);
+}
+
+void LanguageCommandsTest::switchingRecaptionsAndRewritesChannels()
+{
+    Install install(AllPacks);
+    auto w = install.start();
+    RadioConfig &config = w->config();
+    fillChannel(config, 12, ChineseWords);
+    QCOMPARE(config.position(ListId::TOT), 3);
+
+    w->actions().english->trigger();
+    QCOMPARE(checkedLanguage(*w), QStringLiteral("English"));
+    QCOMPARE(channelWords(config, 12), EnglishWords);
+    QCOMPARE(config.position(ListId::TOT), 3);
+    QCOMPARE(config.list(ListId::TOT).shownText(), QStringLiteral("3min"));
+    QCOMPARE(w->actions().about->text(), QStringLiteral("&About..."));
+    QCOMPARE(w->aboutBox()->windowTitle(), QStringLiteral("About..."));
+    QCOMPARE(w->actions().toolNew->text(), QStringLiteral("New"));
+    QCOMPARE(w->pages()->tabText(ChannelTablePageIndex), QStringLiteral("Channel &Edit"));
+    QCOMPARE(w->pages()->tabText(DtmfPageIndex), QStringLiteral("DTMF"));
+    QCOMPARE(w->confirmDialog()->okButton()->text(), QStringLiteral("OK"));
+    QCOMPARE(w->messageTexts().ConfirmCaption, QStringLiteral("Confirm"));
+    QCOMPARE(w->messageTexts().ReadButtonText, QStringLiteral("Read"));
+    QCOMPARE(w->statusPanel()->text(), QStringLiteral("     ORT-Kestra Programming Software"));
+    QCOMPARE(w->actions().taiwan->text(), QStringLiteral("中文(繁體)"));
+    QCOMPARE(w->channelTablePage()->grid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("RX Freq"));
+    QCOMPARE(w->channelTablePage()->grid()->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("DTMF"));
+    const QStringList shown = captions(*w);
+    for (const char *text : {"Squelch Level (SQL)", "Time-out Timer", "Function Opt&ions", "DTMF Duration [ms]",
+                             "Begin of TX", "Remote Kill/Stun", "Side Keys", "Bands", "Band 2", "RX Range",
+                             "RX Freq[MHz]", "RX QT/DQT", "Tail Elimination", "Move Up", "Auto Add", "Clear Channels"})
+        QVERIFY2(shown.contains(QString::fromUtf8(text)), text);
+
+    w->actions().chinese->trigger();
+    QCOMPARE(checkedLanguage(*w), QStringLiteral("中文"));
+    QCOMPARE(channelWords(config, 12), ChineseWords);
+    QCOMPARE(config.list(ListId::TOT).shownText(), QStringLiteral("3分钟"));
+    QCOMPARE(w->actions().fileMenu->title(), QStringLiteral("文件(&F)"));
+}
+
+void LanguageCommandsTest::missingPackMovesOnlyTheCheckMark()
+{
+    Install install({"chinese", "english"});
+    auto w = install.start();
+    RadioConfig &config = w->config();
+    fillChannel(config, 1, ChineseWords);
+
+    w->actions().taiwan->trigger();
+    QCOMPARE(checkedLanguage(*w), QStringLiteral("中文(繁體)"));
+    QCOMPARE(channelWords(config, 1), ChineseWords);
+    QCOMPARE(config.valueTexts(), ValueTexts::simplifiedChinese());
+    QCOMPARE(w->actions().fileMenu->title(), QStringLiteral("文件(&F)"));
+    QCOMPARE(w->messageTexts().WarningCaption, QStringLiteral("警告"));
+    QVERIFY(!w->confirmDialog()->isVisible());
+}
+
+void LanguageCommandsTest::brokenPackIsReportedAndChangesNothing()
+{
+    Install install({"chinese"});
+    install.write("english.lng", "9=&File\nthis is not a pack\n");
+    auto w = install.start();
+    RadioConfig &config = w->config();
+    fillChannel(config, 1, ChineseWords);
+
+    w->actions().english->trigger();
+    QCOMPARE(channelWords(config, 1), ChineseWords);
+    QCOMPARE(w->actions().fileMenu->title(), QStringLiteral("文件(&F)"));
+    QCOMPARE(w->messageTexts().WarningCaption, QStringLiteral("警告"));
+    QVERIFY(w->confirmDialog()->isVisible());
+    QCOMPARE(w->confirmDialog()->windowTitle(), QStringLiteral("警告"));
+    QVERIFY2(w->confirmDialog()->message().contains("english.lng:2"), qPrintable(w->confirmDialog()->message()));
+}
+
+void LanguageCommandsTest::startsWithoutAnyPack()
+{
+    Install install({}, "[Language]\nmsg1=Installation Logs\n");
+    auto w = install.start();
+    QCOMPARE(checkedLanguage(*w), QStringLiteral("English"));
+    QCOMPARE(w->config().valueTexts(), ValueTexts());
+    QCOMPARE(w->messageTexts().WarningCaption, QString());
+    QCOMPARE(w->actions().fileMenu->title(), QStringLiteral("文件(&F)"));
+    QCOMPARE(w->actions().about->text(), QStringLiteral("关于(&A)..."));
+    QCOMPARE(w->pages()->tabText(ChannelTablePageIndex), QStringLiteral("信道编辑"));
+    QCOMPARE(w->config().list(ListId::TOT).shownText(), QStringLiteral("3分钟"));
+
+    w->actions().chinese->trigger();
+    QCOMPARE(checkedLanguage(*w), QStringLiteral("中文"));
+    QCOMPARE(w->config().valueTexts(), ValueTexts());
+    QVERIFY(!w->confirmDialog()->isVisible());
+}
+
+QTEST_MAIN(LanguageCommandsTest)
+#include "LanguageCommands_test.moc"

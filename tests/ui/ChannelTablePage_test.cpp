@@ -1,0 +1,191 @@
+#include "model/ChannelEditor.h"
+#include "model/RadioConfig.h"
+#include "ui/ChannelTablePage.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+const ValueTexts W = ValueTexts::simplifiedChinese();
+
+struct Fixture {
+    RadioConfig config;
+    ChannelEditor editor{config};
+    ChannelTablePage page{config, editor};
+    QTableView *grid = page.grid();
+
+    Fixture()
+    {
+        config.setValueTexts(W);
+        config.selectOrAppend(ListId::BAND_Rx, QStringLiteral("400-470MHz"));
+        config.selectOrAppend(ListId::BAND_Rx1, QStringLiteral("400-470MHz"));
+        page.resize(780, 500);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+    }
+
+    QRect cell(int column, int channel) const { return grid->visualRect(grid->model()->index(channel - 1, column)); }
+    void click(int column, int channel) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(column, channel).center()); }
+    // Keys go where the user's keys would: to the widget that has the focus.
+    void type(const QString &keys)
+    {
+        for (QChar c : keys)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+    void addChannel(int n)
+    {
+        editor.setCurrentCell(1, n);
+        config.setField(n, RxFreq, QStringLiteral("438.5"));
+        editor.sendallcell();
+    }
+};
+
+} // namespace
+
+class ChannelTablePageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void gridLayout();
+    void typingAFrequencyAndEnterCreatesTheChannel();
+    void frequencyEditorRefusesMisplacedDots();
+    void leavingACellCommitsIt();
+    void clickTogglesButKeyboardMovesDoNot();
+    void toneListWritesToneAndCode();
+    void aliasTypedOnTheGridIsUpperCase();
+    void doubleClickOnMoreOpensTheChannelPage();
+    void autoAddButtonAddsAtOnce();
+};
+
+void ChannelTablePageTest::gridLayout()
+{
+    Fixture f;
+    const int widths[] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
+    for (int c = 0; c < 12; ++c)
+        QCOMPARE(f.grid->columnWidth(c), widths[c]);
+    QCOMPARE(f.grid->rowHeight(0), 20);
+    QCOMPARE(f.grid->model()->rowCount(), 199);
+    QCOMPARE(f.grid->model()->index(198, 0).data().toString(), QStringLiteral("199"));
+    QCOMPARE(f.grid->model()->index(5, 11).data().toString(), QStringLiteral(">>"));
+    QVERIFY(!f.page.frequencyEditor()->isVisible());
+    QVERIFY(!f.page.toneList()->isVisible());
+    QVERIFY(!f.page.aliasEditor()->isVisible());
+}
+
+void ChannelTablePageTest::typingAFrequencyAndEnterCreatesTheChannel()
+{
+    Fixture f;
+    f.click(1, 1);
+    QLineEdit *edit = f.page.frequencyEditor();
+    QVERIFY(edit->isVisible());
+    QCOMPARE(edit->pos(), f.cell(1, 1).topLeft() + QPoint(3, 2));
+    f.type(QStringLiteral("4385"));
+    QCOMPARE(f.config.field(1, RxFreq), QStringLiteral("4385"));
+    f.key(Qt::Key_Return);
+    QCOMPARE(f.config.field(1, RxFreq), QStringLiteral("469.97500"));
+    QCOMPARE(f.config.field(1, TxFreq), QStringLiteral("469.97500"));
+    QCOMPARE(f.config.field(1, Power), W.HighText);
+    QCOMPARE(f.grid->model()->index(0, 3).data().toString(), QStringLiteral("469.97500"));
+    QVERIFY(edit->isVisible());
+    QCOMPARE(edit->text(), QStringLiteral("469.97500"));
+}
+
+void ChannelTablePageTest::frequencyEditorRefusesMisplacedDots()
+{
+    Fixture f;
+    f.click(1, 3);
+    f.type(QStringLiteral(".4.3.8.a.5"));
+    QCOMPARE(f.page.frequencyEditor()->text(), QStringLiteral("438.5"));
+    QCOMPARE(f.config.field(3, RxFreq), QStringLiteral("438.5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("4x5"));
+    QTest::keyClick(f.page.frequencyEditor(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.page.frequencyEditor()->text(), QStringLiteral("438.5"));
+}
+
+void ChannelTablePageTest::leavingACellCommitsIt()
+{
+    Fixture f;
+    f.click(1, 3);
+    f.type(QStringLiteral("435.0062"));
+    f.click(1, 4);
+    QCOMPARE(f.config.field(3, RxFreq), QStringLiteral("435.00625"));
+    QCOMPARE(f.config.field(3, ScanAdd), W.OnText);
+    QVERIFY(f.config.channel(4).isEmpty());
+}
+
+void ChannelTablePageTest::clickTogglesButKeyboardMovesDoNot()
+{
+    Fixture f;
+    f.addChannel(1);
+    f.click(5, 1);
+    QCOMPARE(f.config.field(1, Power), W.LowText);
+    f.click(5, 1);
+    QCOMPARE(f.config.field(1, Power), W.HighText);
+    f.click(6, 1);
+    QCOMPARE(f.config.field(1, Bandwidth), W.NarrowText);
+    f.key(Qt::Key_Left);
+    QCOMPARE(f.editor.currentCell(), (CurrentCell{5, 1}));
+    QCOMPARE(f.config.field(1, Power), W.HighText);
+    f.click(5, 1);
+    QCOMPARE(f.config.field(1, Power), W.LowText);
+}
+
+void ChannelTablePageTest::toneListWritesToneAndCode()
+{
+    Fixture f;
+    f.addChannel(2);
+    f.click(2, 2);
+    QComboBox *tones = f.page.toneList();
+    QVERIFY(tones->isVisible());
+    QCOMPARE(tones->count(), 266);
+    QCOMPARE(tones->currentIndex(), 0);
+    QTest::keyClick(tones, Qt::Key_Down);
+    QCOMPARE(f.config.field(2, RxTone), QStringLiteral("63.0"));
+    QCOMPARE(f.config.field(2, RxCode), QStringLiteral("1"));
+    QCOMPARE(f.config.field(2, TxCode), QStringLiteral("0"));
+}
+
+void ChannelTablePageTest::aliasTypedOnTheGridIsUpperCase()
+{
+    Fixture f;
+    f.addChannel(1);
+    f.click(10, 1);
+    QVERIFY(f.page.aliasEditor()->isVisible());
+    f.type(QStringLiteral("a!b-7"));
+    QCOMPARE(f.config.field(1, Alias), QStringLiteral("AB-7"));
+    f.key(Qt::Key_Return);
+    QVERIFY(!f.page.aliasEditor()->isVisible());
+}
+
+void ChannelTablePageTest::doubleClickOnMoreOpensTheChannelPage()
+{
+    Fixture f;
+    QSignalSpy spy(&f.page, &ChannelTablePage::channelPageRequested);
+    QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, f.cell(11, 5).center());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 5);
+}
+
+void ChannelTablePageTest::autoAddButtonAddsAtOnce()
+{
+    Fixture f;
+    f.click(1, 1);
+    QTest::mousePress(f.page.autoAddButton(), Qt::LeftButton);
+    QCOMPARE(f.config.field(1, RxFreq), QStringLiteral("400.00000"));
+    QCOMPARE(f.page.frequencyEditor()->text(), QStringLiteral("400.00000"));
+    QVERIFY(f.editor.isAutoAdding());
+    QTest::mouseRelease(f.page.autoAddButton(), Qt::LeftButton);
+    QVERIFY(!f.editor.isAutoAdding());
+    QVERIFY(f.config.channel(2).isEmpty());
+}
+
+QTEST_MAIN(ChannelTablePageTest)
+#include "ChannelTablePage_test.moc"
