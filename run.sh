@@ -4,11 +4,22 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 
+# The build speaks only when it fails, so that the program's own output stays readable.
+quiet_build() {
+    kestra_install_packages "${KESTRA_BUILD_PACKAGES[@]}"
+    mkdir -p "$KESTRA_BUILD"
+    [ -f "$KESTRA_BUILD/CMakeCache.txt" ] || echo "Building the programmer (first run)..." >&2
+    if ! kestra_build "$@" >"$KESTRA_BUILD/run-build.log" 2>&1; then
+        cat "$KESTRA_BUILD/run-build.log" >&2
+        exit 2
+    fi
+}
+
 if [ $# -eq 0 ]; then
     # The window starts in Chinese: a fresh machine has no font with those glyphs.
     kestra_install_packages fonts-wqy-microhei
-    kestra_build --target kestra >&2
+    quiet_build --target kestra
     exec "$KESTRA_BUILD/bin/kestra"
 fi
-kestra_build --target kestra-cli >&2
+quiet_build --target kestra-cli
 exec "$KESTRA_BUILD/bin/kestra-cli" "$@"
