@@ -29,7 +29,7 @@ VirtualRadio &sessionRadio()
 // Runs on the worker thread: the port is opened, used and closed there.
 RunResult runOnPort(const QString &port, const LinkOptions &options, RunControl &control, const Procedure &procedure)
 {
-    const std::unique_ptr<Transport> transport = makeTransport(port, sessionRadio());
+    const std::unique_ptr<Transport> transport = makeTransport(port, sessionRadio(), options.commMode);
     const RunResult result = runTransfer(*transport, options, control, procedure);
     transport->close();
     return result;

@@ -47,7 +47,7 @@ private:
 RunResult runOnPort(const TransferOptions &options, int commMode, const Procedure &procedure)
 {
     VirtualRadio virtualRadio;
-    const std::unique_ptr<Transport> transport = makeTransport(options.port, virtualRadio);
+    const std::unique_ptr<Transport> transport = makeTransport(options.port, virtualRadio, commMode);
     LinkOptions link;
     link.commMode = commMode;
     link.pacing = options.pacing;

@@ -2,7 +2,9 @@
 
 #include "link/PortName.h"
 #include "link/SerialTransport.h"
+#include "link/VirtualRadio.h"
 #include "link/VirtualRadioTransport.h"
+#include "model/RadioConfig.h"
 
 namespace {
 
@@ -18,9 +20,11 @@ public:
 
 } // namespace
 
-std::unique_ptr<Transport> makeTransport(const QString &portName, VirtualRadio &virtualRadio)
+std::unique_ptr<Transport> makeTransport(const QString &portName, VirtualRadio &virtualRadio, int commMode)
 {
-    if (isVirtualPort(portName))
+    if (isVirtualPort(portName)) {
+        virtualRadio.faults().echo = commMode == CommModeSingleHead;
         return std::make_unique<RealTimeVirtualTransport>(virtualRadio);
+    }
     return std::make_unique<SerialTransport>(portName);
 }

@@ -27,6 +27,7 @@ TransferWindow::TransferWindow(QWidget *parent)
 
     m_gauge->setRange(0, ProgressMaximum);
     m_gauge->setValue(0);
+    m_gauge->setTextVisible(false);
     m_stop->setEnabled(false);
     m_status->setFrameShape(QFrame::StyledPanel);
 

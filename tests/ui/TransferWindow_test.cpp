@@ -33,6 +33,7 @@ void TransferWindowTest::runReachesTheEndOfTheGauge()
     QVERIFY(finished.wait(20000));
     QVERIFY(finished.at(0).at(0).value<RunResult>().ok());
     QCOMPARE(window.gauge()->value(), ProgressMaximum);
+    QVERIFY(!window.gauge()->isTextVisible()); // the gauge shows no percentage
     QVERIFY(window.startButton()->isEnabled());
     QCOMPARE(window.startButton()->text(), QStringLiteral("读出"));
     QCOMPARE(window.size(), QSize(332, 174));
