@@ -1,19 +1,15 @@
 #include "BandRange.h"
 
+#include "HexText.h"
+
 namespace {
 
 std::optional<int> threeDigits(const QString &text, int from)
 {
-    if (text.size() < from + 3)
+    const QStringView digits = QStringView(text).mid(from, 3);
+    if (digits.size() != 3 || !isDecimalText(digits))
         return std::nullopt;
-    int value = 0;
-    for (int i = from; i < from + 3; ++i) {
-        const QChar c = text.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value;
+    return digits.toInt();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ChannelRecordCodec.h"
 
+#include "ChannelWords.h"
 #include "FrequencyCodec.h"
 #include "HexText.h"
 #include "ToneCodec.h"
@@ -14,13 +15,11 @@ constexpr std::array<const char *, ChannelFieldCount> FieldNames = {
     "Alias",  "TailElim", "Vox",    "BusyLock", "RxCode", "TxCode",  "VoiceMode", "ShowAlias",
 };
 
-using Word = QString ValueTexts::*;
-
 // Flag digit A by value; bit 1 carries nothing.
 struct FlagA {
-    Word power;
-    Word bandwidth;
-    Word busyLock;
+    ValueWord power;
+    ValueWord bandwidth;
+    ValueWord busyLock;
 };
 constexpr std::array<FlagA, 16> FlagADecode = {{
     {&ValueTexts::LowText, &ValueTexts::NarrowText, &ValueTexts::OnText},   // 0
@@ -42,7 +41,7 @@ constexpr std::array<FlagA, 16> FlagADecode = {{
 }};
 
 // Voice mode by bits 3..2 of flag digit B.
-constexpr std::array<Word, 4> VoiceModeDecode = {
+constexpr std::array<ValueWord, 4> VoiceModeDecode = {
     &ValueTexts::OffText, &ValueTexts::CompText, &ValueTexts::ScramblerText, &ValueTexts::OffText,
 };
 
@@ -58,35 +57,17 @@ constexpr std::array<SwitchBit, 4> FlagCBits = {{
     {PttIdOn, 1},
 }};
 
-// The words each enumerated field may hold; an empty field is also accepted
-// (a channel not yet completed by the editor).
-struct FieldWords {
-    ChannelField field;
-    std::array<Word, 3> words;
-};
-constexpr std::array<FieldWords, 10> AllowedWords = {{
-    {Power, {&ValueTexts::HighText, &ValueTexts::LowText, nullptr}},
-    {Bandwidth, {&ValueTexts::WideText, &ValueTexts::NarrowText, nullptr}},
-    {ScanAdd, {&ValueTexts::OnText, &ValueTexts::OffText, nullptr}},
-    {DtmfOn, {&ValueTexts::OnText, &ValueTexts::OffText, nullptr}},
-    {PttIdOn, {&ValueTexts::OnText, &ValueTexts::OffText, nullptr}},
-    {TailElim, {&ValueTexts::OnText, &ValueTexts::OffText, nullptr}},
-    {Vox, {&ValueTexts::OnText, &ValueTexts::OffText, nullptr}},
-    {BusyLock, {&ValueTexts::OnText, &ValueTexts::OffText, nullptr}},
-    {VoiceMode, {&ValueTexts::OffText, &ValueTexts::CompText, &ValueTexts::ScramblerText}},
-    {ShowAlias, {&ValueTexts::OnText, &ValueTexts::OffText, nullptr}},
-}};
-
 QString fieldError(ChannelField f, const QString &reason) { return channelFieldName(f) + QLatin1String(": ") + reason; }
 
 QString checkWords(const ChannelRecord &record, const ValueTexts &words)
 {
-    for (const FieldWords &row : AllowedWords) {
+    // An empty field is accepted: a channel not yet completed by the editor.
+    for (const FieldWords &row : EnumeratedFieldWords) {
         const QString &text = record[row.field];
         if (text.isEmpty())
             continue;
         bool known = false;
-        for (Word w : row.words)
+        for (ValueWord w : row.words)
             known = known || (w && text == words.*w);
         if (!known)
             return fieldError(row.field, QStringLiteral("\"%1\" is not a value of the active language").arg(text));

@@ -1,5 +1,6 @@
 #include "ImageDecoder.h"
 
+#include "BandRange.h"
 #include "ChannelRecordCodec.h"
 #include "DtmfCodec.h"
 #include "HexText.h"
@@ -33,8 +34,8 @@ void decodeBandLimits(const QString &digits, ConfigChanges &changes)
         return;
     for (int i = 0; i < 4; ++i) {
         const QString text = rangeText(i);
-        // A range that is not two decimal limits (a blank second band) would be no usable list entry.
-        if (isDecimalText(QStringView(text).left(3)) && isDecimalText(QStringView(text).mid(4, 3)))
+        // A range without two decimal limits (a blank second band) would be no usable list entry.
+        if (BandRange::parse(text))
             changes.push_back(ConfigChange::bandRange(ranges[i], text));
     }
 }

@@ -1,6 +1,7 @@
 #include "LanguageApply.h"
 
 #include "file/LanguagePack.h"
+#include "model/ChannelWords.h"
 #include "model/RadioConfig.h"
 
 #include <array>
@@ -8,10 +9,8 @@
 
 namespace {
 
-using WordMember = QString ValueTexts::*;
-
 struct PackWord {
-    WordMember member;
+    ValueWord member;
     int number;
 };
 
@@ -36,32 +35,13 @@ const std::array<ValueTexts, 3> &knownLanguages()
     return languages;
 }
 
-// Which words each enumerated field may hold, in the order they are tried:
-// the off word first, narrow before wide, high before low.
-struct FieldWords {
-    ChannelField field;
-    std::array<WordMember, 3> words; // unused slots are null
+// Tone fields hold a tone or the off word.
+constexpr FieldWords toneWords[] = {
+    {RxTone, {&ValueTexts::OffText, nullptr, nullptr}},
+    {TxTone, {&ValueTexts::OffText, nullptr, nullptr}},
 };
 
-constexpr WordMember Off = &ValueTexts::OffText;
-constexpr WordMember On = &ValueTexts::OnText;
-
-constexpr FieldWords fieldWords[] = {
-    {RxTone, {Off}},
-    {TxTone, {Off}},
-    {Power, {&ValueTexts::HighText, &ValueTexts::LowText}},
-    {Bandwidth, {&ValueTexts::NarrowText, &ValueTexts::WideText}},
-    {ScanAdd, {Off, On}},
-    {DtmfOn, {Off, On}},
-    {PttIdOn, {Off, On}},
-    {TailElim, {Off, On}},
-    {Vox, {Off, On}},
-    {BusyLock, {Off, On}},
-    {ShowAlias, {Off, On}},
-    {VoiceMode, {Off, &ValueTexts::CompText, &ValueTexts::ScramblerText}},
-};
-
-bool isWord(const QString &text, WordMember word, const ValueTexts &previous)
+bool isWord(const QString &text, ValueWord word, const ValueTexts &previous)
 {
     if (!(previous.*word).isEmpty() && text == previous.*word)
         return true;
@@ -74,7 +54,7 @@ bool isWord(const QString &text, WordMember word, const ValueTexts &previous)
 
 QString translated(const QString &text, const FieldWords &rule, const ValueTexts &previous, const ValueTexts &words)
 {
-    for (WordMember word : rule.words) {
+    for (ValueWord word : rule.words) {
         if (word && isWord(text, word, previous))
             return words.*word;
     }
@@ -152,7 +132,9 @@ void rewriteChannelWords(RadioConfig &config, const ValueTexts &previous, const 
 {
     for (int n = 1; n <= ChannelCount; ++n) {
         ChannelRecord record = config.channel(n);
-        for (const FieldWords &rule : fieldWords)
+        for (const FieldWords &rule : toneWords)
+            record[rule.field] = translated(record[rule.field], rule, previous, words);
+        for (const FieldWords &rule : EnumeratedFieldWords)
             record[rule.field] = translated(record[rule.field], rule, previous, words);
         config.setChannel(n, record);
     }

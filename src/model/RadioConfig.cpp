@@ -66,13 +66,10 @@ RadioConfig::RadioConfig(QObject *parent)
         m_texts[size_t(i)].text = textSpec(TextId(i)).startUp;
 
     // Start-up enabled states follow from the start-up values by the rules.
-    m_lists[size_t(ListId::MRfreqMRCH)].enabled = position(ListId::VFOMR) != 1;
-    m_lists[size_t(ListId::Band)].enabled = isOn(SwitchId::ExpFreq);
-    m_texts[size_t(TextId::Password)].enabled = isOn(SwitchId::mimaEnabl);
-    m_texts[size_t(TextId::BOT)].enabled = position(ListId::PttId) != 1;
-    m_texts[size_t(TextId::EOT)].enabled = position(ListId::PttId) != 0;
-    m_texts[size_t(TextId::StunCode)].enabled = isOn(SwitchId::Stun);
-    m_lists[size_t(ListId::StunType)].enabled = isOn(SwitchId::Stun);
+    runListRule(ListId::VFOMR);
+    runListRule(ListId::PttId);
+    for (SwitchId id : {SwitchId::ExpFreq, SwitchId::mimaEnabl, SwitchId::Stun})
+        runSwitchRule(id);
 }
 
 void RadioConfig::setValueTexts(const ValueTexts &words)

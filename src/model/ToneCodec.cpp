@@ -39,11 +39,12 @@ CodecResult<QString> encodeTone(const QString &toneText, const QString &offText,
     const int position = toneCodePosition(text, offText);
     if (position <= 0)
         return CodecResult<QString>::failure(QStringLiteral("\"%1\" is not in the tone list").arg(text));
+    // The radio's code byte is keyed on the tone's whole-number part, or on the
+    // DCS code's three octal digits read as a decimal number.
     if (position <= CtcssCount)
-        return CodecResult<QString>::success(hexNumber(position, 2) + QLatin1String(types.ctcss));
-    if (position <= DcsInvertedBase)
-        return CodecResult<QString>::success(hexNumber(position - DcsNormalBase, 2) + QLatin1String(types.dcsNormal));
-    return CodecResult<QString>::success(hexNumber(position - DcsInvertedBase, 2) + QLatin1String(types.dcsInverted));
+        return CodecResult<QString>::success(CAL_ctc(text.left(text.size() == 5 ? 3 : 2).toInt()) + QLatin1String(types.ctcss));
+    const QString dcsCode = CAL_dcs(text.mid(1, 3).toInt());
+    return CodecResult<QString>::success(dcsCode + QLatin1String(position <= DcsInvertedBase ? types.dcsNormal : types.dcsInverted));
 }
 
 } // namespace

@@ -9,6 +9,7 @@ private slots:
     void startUpAndNewValues_data();
     void startUpAndNewValues();
     void newKeepsSideKeysP3toP5AndBands();
+    void startUpEnabledStates();
     void switchRuleRunsOnEverySet();
     void listRuleRunsOnlyWhenShownTextChanges();
     void pttIdEnablesIdentityEdits();
@@ -133,6 +134,19 @@ void RadioConfigTest::newKeepsSideKeysP3toP5AndBands()
     QVERIFY(!c.textField(TextId::Password).enabled);
     for (int n = 1; n <= ChannelCount; ++n)
         QVERIFY(c.channel(n) == ChannelRecord{});
+}
+
+void RadioConfigTest::startUpEnabledStates()
+{
+    const RadioConfig c;
+    // "VFO" forces and locks "MR freq."; "Exp Freq." and "mima enabl" start off; PTT ID at BOT only; stun on.
+    QVERIFY(!c.list(ListId::MRfreqMRCH).enabled);
+    QVERIFY(!c.list(ListId::Band).enabled);
+    QVERIFY(!c.textField(TextId::Password).enabled);
+    QVERIFY(c.textField(TextId::BOT).enabled);
+    QVERIFY(!c.textField(TextId::EOT).enabled);
+    QVERIFY(c.textField(TextId::StunCode).enabled);
+    QVERIFY(c.list(ListId::StunType).enabled);
 }
 
 void RadioConfigTest::switchRuleRunsOnEverySet()
