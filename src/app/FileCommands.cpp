@@ -33,7 +33,7 @@ void MainWindow::openFile()
         showWarning(error.text());
         return;
     }
-    m_channelTable->commitEditors();
+    m_channelTable->hideEditors();
 }
 
 void MainWindow::saveFile()

@@ -92,6 +92,7 @@ void MainWindow::loadLanguage(const QString &name)
     texts.ReadButtonText = pack.text(PackText::ReadButton);
     texts.WriteButtonText = pack.text(PackText::WriteButton);
     texts.CloseButtonText = pack.text(2);
+    texts.StopButtonText = pack.text(8);
     setMessageTexts(texts);
 
     applyLanguage(*m_config, pack);

@@ -11,9 +11,11 @@ struct MessageTexts {
     QString ConfirmCaption;
     QString ConfirmText;
     QString StatusText;
-    // The transfer window's start button for a read and for a write, and its
-    // close button; these have built-in texts.
+    // The transfer window's start button for a read and for a write, its
+    // close button and the button that stops a run (the dialogs' Cancel);
+    // these have built-in texts.
     QString ReadButtonText = QStringLiteral("读出");
     QString WriteButtonText = QStringLiteral("调整");
     QString CloseButtonText = QStringLiteral("关闭");
+    QString StopButtonText = QStringLiteral("取消");
 };

@@ -78,6 +78,7 @@ void launchTransfer(MainWindow &window, QAction *command, const QString &startTe
     TransferWindow transfer(&window);
     transfer.prepare(command->text(), startText, [=](RunControl &control) { return runOnPort(port, options, control, procedure); });
     transfer.setCloseText(window.messageTexts().CloseButtonText);
+    transfer.setStopText(window.messageTexts().StopButtonText);
     transfer.setStatusText(window.messageTexts().StatusText);
     QObject::connect(&transfer, &TransferWindow::runFinished, &window, [&window, succeeded](const RunResult &result) {
         if (result.ok())

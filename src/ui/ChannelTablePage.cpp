@@ -250,7 +250,10 @@ QTableView *ChannelTablePage::grid() const { return m_grid; }
 
 void ChannelTablePage::commitEditors()
 {
-    m_editor.sendallcell();
+    // Only a frequency being typed needs committing; a cell nobody opened is
+    // left as it stands (a loaded channel of the other band stays in its band).
+    if (!m_frequencyEdit->isHidden())
+        m_editor.sendallcell();
     hideEditors();
 }
 

@@ -25,6 +25,7 @@ public:
     // Commits a half-typed frequency (sendallcell) and hides the three
     // in-place editors: before a file or radio command.
     void commitEditors();
+    void hideEditors();
     void hideToneList();
     // After New or Clear channels: editors hidden and emptied, current cell (1, 1).
     void resetEditors();
@@ -57,7 +58,6 @@ private:
     bool gridKey(QKeyEvent *event);
     void gridScrolled();
 
-    void hideEditors();
     void showEditorOver(QWidget *editor, int column, int channel);
     void hideMisplacedEditors();
     void syncEditorTexts();

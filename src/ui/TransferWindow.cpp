@@ -17,7 +17,7 @@ const QString StatusIndent = QStringLiteral("     ");
 } // namespace
 
 TransferWindow::TransferWindow(QWidget *parent)
-    : QDialog(parent), m_gauge(new QProgressBar), m_start(new QPushButton), m_stop(new QPushButton(QStringLiteral("停止"))),
+    : QDialog(parent), m_gauge(new QProgressBar), m_start(new QPushButton), m_stop(new QPushButton(QStringLiteral("取消"))),
       m_close(new QPushButton(QStringLiteral("关闭"))), m_status(new QLabel)
 {
     qRegisterMetaType<RunResult>();

@@ -59,6 +59,16 @@ void runTransferWhenShown(MainWindow &window, TransferSeen *seen)
     });
 }
 
+// Reads the built-in virtual radio into the window through the transfer window.
+void readVirtualRadio(MainWindow &window)
+{
+    window.choosePortName(QStringLiteral("virtual"));
+    TransferSeen seen;
+    runTransferWhenShown(window, &seen);
+    window.readRadio();
+    QVERIFY2(seen.result.ok(), qPrintable(seen.result.describe()));
+}
+
 QPoint cellCentre(QTableView *grid, int column, int channel)
 {
     return grid->visualRect(grid->model()->index(channel - 1, column)).center();
@@ -270,11 +280,7 @@ void EndToEndTest::savedFileOpensAgain()
 {
     MainWindow &w = *m_window;
     RadioConfig &c = w.config();
-    w.choosePortName(QStringLiteral("virtual"));
-    TransferSeen seen;
-    runTransferWhenShown(w, &seen);
-    w.readRadio();
-    QVERIFY(seen.result.ok());
+    readVirtualRadio(w);
     c.setList(ListId::TOT, 3);
     c.setText(TextId::Call4, QStringLiteral("777"));
     const QStringList saved = snapshot(c);
@@ -301,11 +307,7 @@ void EndToEndTest::newResetsEverythingCancelNothing()
 {
     MainWindow &w = *m_window;
     RadioConfig &c = w.config();
-    w.choosePortName(QStringLiteral("virtual"));
-    TransferSeen seen;
-    runTransferWhenShown(w, &seen);
-    w.readRadio();
-    QVERIFY(seen.result.ok());
+    readVirtualRadio(w);
     w.singleChannelPage()->setChannel(3);
     const QStringList edited = snapshot(c);
 

@@ -35,6 +35,7 @@ private slots:
     void init();
     void writeThenReadTheVirtualRadio();
     void missingPortShowsThePortError();
+    void buttonsSpeakTheChosenLanguage();
     void portChoiceSurvivesRestart();
 
 private:
@@ -90,6 +91,23 @@ void TransferCommandsTest::missingPortShowsThePortError()
     QVERIFY(w.confirmDialog()->isVisible());
     QCOMPARE(w.confirmDialog()->message(), QStringLiteral("Port error"));
     QCOMPARE(w.confirmDialog()->pendingAction(), int(AcknowledgeAction));
+}
+
+void TransferCommandsTest::buttonsSpeakTheChosenLanguage()
+{
+    MainWindow &w = *m_window;
+    w.actions().english->trigger();
+    w.choosePortName(QStringLiteral("virtual"));
+    QStringList seen;
+    QTimer::singleShot(0, &w, [&w, &seen] {
+        auto *transfer = w.findChild<TransferWindow *>();
+        QVERIFY(transfer && transfer->isVisible());
+        seen = QStringList{transfer->windowTitle(), transfer->startButton()->text(), transfer->stopButton()->text(),
+                           transfer->closeButton()->text()};
+        transfer->closeButton()->click();
+    });
+    w.writeRadio();
+    QCOMPARE(seen, (QStringList{w.actions().write->text(), "Write", "Cancel", "Close"}));
 }
 
 void TransferCommandsTest::portChoiceSurvivesRestart()

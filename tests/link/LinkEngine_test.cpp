@@ -47,6 +47,7 @@ private slots:
     void checksums();
     void handshakeAtThirdAttempt();
     void noRadioThenSecondRun();
+    void portThatCannotOpenSendsNothing();
     void readRules_data();
     void readRules();
     void endlessBusyEndsTheRun();
@@ -106,6 +107,19 @@ void LinkEngineTest::noRadioThenSecondRun()
     f.radio.faults().silent = false;
     f.radio.clearFrames();
     QVERIFY(f.run(readThreeChannels).ok());
+}
+
+void LinkEngineTest::portThatCannotOpenSendsNothing()
+{
+    Fixture f;
+    f.transport.setUnplugged(true);
+    bool procedureRan = false;
+    const RunResult result = f.run([&procedureRan](LinkEngine &) { procedureRan = true; });
+    QCOMPARE(result.status, RunStatus::Failed);
+    QCOMPARE(result.failure, RunFailure::PortUnavailable);
+    QVERIFY(result.describe().contains(QStringLiteral("cable unplugged")));
+    QVERIFY(!procedureRan);
+    QVERIFY(f.radio.frames().isEmpty());
 }
 
 void LinkEngineTest::readRules_data()

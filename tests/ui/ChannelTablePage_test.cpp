@@ -58,6 +58,8 @@ private slots:
     void typingAFrequencyAndEnterCreatesTheChannel();
     void frequencyEditorRefusesMisplacedDots();
     void leavingACellCommitsIt();
+    void commitBeforeACommandOnlyWhenTheEditorIsOpen_data();
+    void commitBeforeACommandOnlyWhenTheEditorIsOpen();
     void clickTogglesButKeyboardMovesDoNot();
     void toneListWritesToneAndCode();
     void aliasTypedOnTheGridIsUpperCase();
@@ -119,6 +121,32 @@ void ChannelTablePageTest::leavingACellCommitsIt()
     QCOMPARE(f.config.field(3, RxFreq), QStringLiteral("435.00625"));
     QCOMPARE(f.config.field(3, ScanAdd), W.OnText);
     QVERIFY(f.config.channel(4).isEmpty());
+}
+
+void ChannelTablePageTest::commitBeforeACommandOnlyWhenTheEditorIsOpen_data()
+{
+    QTest::addColumn<bool>("editorOpen");
+    QTest::addColumn<QString>("expected");
+    // A channel of the other band, loaded or read, with nobody editing it.
+    QTest::newRow("editor closed") << false << QStringLiteral("145.00000");
+    // The user opened the cell: the commit pulls the frequency into the band.
+    QTest::newRow("editor open") << true << QStringLiteral("400.00000");
+}
+
+void ChannelTablePageTest::commitBeforeACommandOnlyWhenTheEditorIsOpen()
+{
+    QFETCH(bool, editorOpen);
+    QFETCH(QString, expected);
+    Fixture f;
+    f.addChannel(1);
+    f.config.setField(1, RxFreq, QStringLiteral("145.00000"));
+    if (editorOpen)
+        f.click(1, 1);
+    QCOMPARE(f.editor.currentCell(), (CurrentCell{1, 1}));
+    QCOMPARE(f.page.frequencyEditor()->isVisible(), editorOpen);
+    f.page.commitEditors();
+    QCOMPARE(f.config.field(1, RxFreq), expected);
+    QVERIFY(!f.page.frequencyEditor()->isVisible());
 }
 
 void ChannelTablePageTest::clickTogglesButKeyboardMovesDoNot()
