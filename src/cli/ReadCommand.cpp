@@ -1,6 +1,5 @@
 #include "cli/Commands.h"
 #include "cli/PortRun.h"
-#include "cli/StartupConfig.h"
 #include "cli/TransferOptions.h"
 #include "file/ChannelFile.h"
 #include "link/ReadProcedure.h"
@@ -49,10 +48,14 @@ int readCommand(const QStringList &args)
         }
     }
     RadioConfig config;
-    if (!loadStartupConfig(config, options, error)) {
-        err << "kestra-cli read: " << error << "\n";
+    QString warning;
+    const Error startup = loadStartupConfig(config, options, warning);
+    if (startup.failed()) {
+        err << "kestra-cli read: " << startup.text() << "\n";
         return ExitUsage;
     }
+    if (!warning.isEmpty())
+        err << "kestra-cli read: warning: " << warning << "\n";
 
     MemoryImage image;
     const RunResult result = runOnPort(options, config.commMode(), [&image](LinkEngine &engine) { readProcedure(engine, image); });

@@ -1,5 +1,10 @@
 #include "cli/TransferOptions.h"
 
+#include "file/StartupLoader.h"
+#include "model/RadioConfig.h"
+
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int PasswordLength = 6;
@@ -85,4 +90,19 @@ bool parseTransferOptions(TransferDirection direction, const QStringList &args, 
         return false;
     }
     return true;
+}
+
+Error loadStartupConfig(RadioConfig &config, const TransferOptions &options, QString &warning)
+{
+    const SettingsFile file = options.settingsFile.isEmpty() ? SettingsFile::forApplication() : SettingsFile(options.settingsFile);
+    loadStartupSettings(config, file);
+    if (options.commMode)
+        config.setCommMode(*options.commMode);
+    const LoadedLanguage language = loadStartupLanguage(config, QCoreApplication::applicationDirPath(), options.language);
+    if (language.error.code != ErrorCode::PackMissing || !options.language.isEmpty())
+        return language.error;
+    // Empty words would make every channel of a read look deleted.
+    config.setValueTexts(ValueTexts::simplifiedChinese());
+    warning = language.error.text() + QStringLiteral("; the channel file gets the built-in Simplified Chinese words");
+    return {};
 }

@@ -1,6 +1,5 @@
 #include "cli/Commands.h"
 #include "cli/PortRun.h"
-#include "cli/StartupConfig.h"
 #include "cli/TransferOptions.h"
 #include "file/ChannelFile.h"
 #include "link/WriteProcedure.h"
@@ -19,10 +18,14 @@ int writeCommand(const QStringList &args)
         return ExitUsage;
     }
     RadioConfig config;
-    if (!loadStartupConfig(config, options, error)) {
-        err << "kestra-cli write: " << error << "\n";
+    QString warning;
+    const Error startup = loadStartupConfig(config, options, warning);
+    if (startup.failed()) {
+        err << "kestra-cli write: " << startup.text() << "\n";
         return ExitUsage;
     }
+    if (!warning.isEmpty())
+        err << "kestra-cli write: warning: " << warning << "\n";
     ChannelFileError fileError;
     if (!ChannelFile::open(config, options.channelFile, &fileError)) {
         err << "kestra-cli write: " << fileError.text() << "\n";

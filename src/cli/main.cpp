@@ -23,7 +23,7 @@ const char *const Usage =
     "\n"
     "Options of read and write:\n"
     "  --comm-mode dual|single            the programming cable (default: as the settings file says)\n"
-    "  --language chinese|english|taiwan  the words of the channel file (default: built-in Chinese)\n"
+    "  --language chinese|english|taiwan  the words of the channel file (default: as the window starts)\n"
     "  --settings INI                     settings file for the band lists (read only;\n"
     "                                     default: myini.ini beside the program)\n"
     "  --pacing fast|fixed                fixed waits the full protocol time on every exchange\n"

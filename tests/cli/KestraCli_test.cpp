@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -65,14 +66,71 @@ struct RawLine {
     }
 };
 
-Outcome run(const QStringList &args)
+Outcome run(const QStringList &args, const QString &program = Program)
 {
     QProcess process;
-    process.start(Program, args);
+    process.start(program, args);
     if (!process.waitForFinished(120000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromLocal8Bit(process.readAllStandardError())};
 }
+
+// The lines of a channel file that start with one of `keys`.
+QStringList fileLines(const QString &path, const QStringList &keys)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringDecoder gbk("GBK");
+    QStringList found;
+    for (const QString &line : QString(gbk(file.readAll())).split(QStringLiteral("\r\n"))) {
+        for (const QString &key : keys)
+            if (line.startsWith(key + ' '))
+                found << line;
+    }
+    return found;
+}
+
+bool replaceInFile(const QString &path, const QByteArray &before, const QByteArray &after)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray data = file.readAll();
+    if (!data.contains(before))
+        return false;
+    data.replace(before, after);
+    return file.resize(0) && file.write(data) == data.size();
+}
+
+// A copy of the program in a directory of its own, whose language packs and
+// installer's log each test chooses.
+struct Install {
+    QTemporaryDir dir;
+    QString program = dir.filePath(QStringLiteral("kestra-cli"));
+
+    bool open() { return dir.isValid() && QFile::copy(Program, program); }
+    void set(const QStringList &packs, const QByteArray &log, const QByteArray &brokenPack = {})
+    {
+        for (const QString &name : {QStringLiteral("chinese"), QStringLiteral("english"), QStringLiteral("taiwan")}) {
+            const QString pack = dir.filePath(name + QStringLiteral(".lng"));
+            QFile::remove(pack);
+            if (packs.contains(name))
+                QFile::copy(QStringLiteral(KESTRA_BIN_DIR "/") + name + QStringLiteral(".lng"), pack);
+        }
+        QFile::remove(dir.filePath(QStringLiteral("UNWISE.INI")));
+        if (!log.isEmpty())
+            write(QStringLiteral("UNWISE.INI"), log);
+        if (!brokenPack.isEmpty())
+            write(QStringLiteral("chinese.lng"), brokenPack);
+    }
+    void write(const QString &name, const QByteArray &data)
+    {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(data);
+    }
+};
 
 } // namespace
 
@@ -82,6 +140,9 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void readThenWriteThroughSimulator();
+    void startsAsTheWindowDoes_data();
+    void startsAsTheWindowDoes();
+    void sideKeyKeepsItsPosition();
     void failures_data();
     void failures();
     void ctrlCCancels();
@@ -90,11 +151,14 @@ private:
     QString m_device;
     QProcess m_sim;
     QTemporaryDir m_dir;
+    Install m_install;
+    QStringList noSettings() const { return {QStringLiteral("--settings"), m_dir.filePath(QStringLiteral("none.ini"))}; }
 };
 
 void KestraCliTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(m_install.open());
     m_sim.start(Program, {QStringLiteral("sim"), QStringLiteral("--pty")});
     QVERIFY(m_sim.waitForStarted());
     QVERIFY(m_sim.waitForReadyRead(30000));
@@ -131,6 +195,71 @@ void KestraCliTest::readThenWriteThroughSimulator()
     QFile a(first), b(second);
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     QCOMPARE(b.readAll(), a.readAll());
+}
+
+// Without --language the program reads the installer's log beside it and
+// loads that pack, as the window does; only without the pack file does it
+// fall back to its built-in words.
+void KestraCliTest::startsAsTheWindowDoes_data()
+{
+    QTest::addColumn<QStringList>("packs");
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QByteArray>("brokenPack");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // on stderr; empty: nothing at all
+    QTest::addColumn<QStringList>("lines");
+    const QStringList all{"chinese", "english", "taiwan"};
+    const QByteArray english("[Language]\r\nmsg1=Installation Logs\r\n");
+    QTest::newRow("no log: chinese") << all << QByteArray() << QByteArray() << 0 << QString()
+                                     << QStringList{"TOT 3 3分钟", "Key Assignment1 2 DTMF"};
+    QTest::newRow("installation logs: english") << all << english << QByteArray() << 0 << QString()
+                                                << QStringList{"TOT 3 3min", "Key Assignment1 2 DTMF"};
+    QTest::newRow("no pack file: built-in words")
+        << QStringList{"chinese"} << english << QByteArray() << 0 << "english.lng" << QStringList{"TOT 3 3分钟", "Key Assignment1 2 DTFM"};
+    QTest::newRow("broken pack") << all << QByteArray() << QByteArray("9=&File\nnot a pack\n") << 2 << "chinese.lng:2"
+                                 << QStringList();
+}
+
+void KestraCliTest::startsAsTheWindowDoes()
+{
+    QFETCH(QStringList, packs);
+    QFETCH(QByteArray, log);
+    QFETCH(QByteArray, brokenPack);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(QStringList, lines);
+    m_install.set(packs, log, brokenPack);
+    const QString out = m_dir.filePath(QStringLiteral("start.t06"));
+    QFile::remove(out);
+    const Outcome read = run(QStringList{"read", "--port", "virtual", "-o", out} + noSettings(), m_install.program);
+    QCOMPARE(read.exitCode, exitCode);
+    if (message.isEmpty())
+        QCOMPARE(read.errors, QString());
+    else
+        QVERIFY2(read.errors.contains(message), qPrintable(read.errors));
+    QCOMPARE(fileLines(out, {"TOT", "Key Assignment1"}), lines);
+}
+
+// A side key on the eighth entry, which only a pack's list holds, is read as
+// it stands in the radio.
+void KestraCliTest::sideKeyKeepsItsPosition()
+{
+    const QString file = m_dir.filePath(QStringLiteral("sidekey.t06"));
+    const QStringList english{QStringLiteral("--language"), QStringLiteral("english")};
+    Outcome outcome = run(QStringList{"read", "--port", m_device, "-o", file} + english + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    QVERIFY(replaceInFile(file, "Key Assignment3 5 Call", "Key Assignment3 7 1750Hz Tone"));
+    outcome = run(QStringList{"write", "--port", m_device, "-i", file} + english + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+
+    outcome = run(QStringList{"read", "--port", m_device, "-o", file} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    QCOMPARE(fileLines(file, {"Key Assignment3"}), QStringList{"Key Assignment3 7 发送1750Hz信号"});
+
+    // The radio gets its start-up key back for the tests that follow.
+    QVERIFY(replaceInFile(file, "Key Assignment3 7", "Key Assignment3 5"));
+    outcome = run(QStringList{"write", "--port", m_device, "-i", file} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
 }
 
 void KestraCliTest::failures_data()
