@@ -31,34 +31,27 @@ bool saveImage(const MemoryImage &image, const QString &path, QString &error)
 } // namespace
 
 // kestra-cli read --port DEVICE -o FILE.t06 [--image FILE.img] ...
-int readCommand(const QStringList &args)
+int readCommand(const Invocation &call)
 {
-    QTextStream err(stderr);
     TransferOptions options;
-    QString error;
-    if (!parseTransferOptions(TransferDirection::Read, args, options, error)) {
-        err << "kestra-cli read: " << error << "\n";
-        return ExitUsage;
-    }
+    if (const Error error = readTransferOptions(call, options); error.failed())
+        return call.fail(ExitUsage, error.text());
     // Find out before a long read that its result could not be kept.
     for (const QString &path : {options.channelFile, options.imageFile}) {
-        if (!path.isEmpty() && !directoryExists(path)) {
-            err << "kestra-cli read: " << path << ": no such directory\n";
-            return ExitUsage;
-        }
+        if (!path.isEmpty() && !directoryExists(path))
+            return call.fail(ExitUsage, path + QStringLiteral(": no such directory"));
     }
     RadioConfig config;
     QString warning;
-    const Error startup = loadStartupConfig(config, options, warning);
-    if (startup.failed()) {
-        err << "kestra-cli read: " << startup.text() << "\n";
-        return ExitUsage;
-    }
+    if (const Error error = loadStartupConfig(config, options, warning); error.failed())
+        return call.fail(ExitUsage, error.text());
     if (!warning.isEmpty())
-        err << "kestra-cli read: warning: " << warning << "\n";
+        call.warn(warning);
 
     MemoryImage image;
     const RunResult result = runOnPort(options, config.commMode(), [&image](LinkEngine &engine) { readProcedure(engine, image); });
+    QTextStream err(stderr);
+    QString error;
     if (!result.ok()) {
         err << "kestra-cli read: " << result.describe() << "\n";
         return ExitTransferFailed;

@@ -4,9 +4,9 @@
 #include "model/Error.h"
 
 #include <QString>
-#include <QStringList>
 #include <optional>
 
+class Invocation;
 class RadioConfig;
 
 // The options of `read` and `write`.
@@ -22,11 +22,9 @@ struct TransferOptions {
     int extraWaitMs = 0;   // --extra-wait: for adapters slow to pass replies on
 };
 
-enum class TransferDirection { Read, Write };
-
-// Parses the arguments after the command's name; false with `error` set for
-// anything unknown, missing or malformed.
-bool parseTransferOptions(TransferDirection direction, const QStringList &args, TransferOptions &options, QString &error);
+// Takes the options of read or write from the command line; an error names
+// the option and what it takes.
+Error readTransferOptions(const Invocation &call, TransferOptions &options);
 
 // The configuration read and write start from: as the window starts (band
 // lists and communication mode from the settings file, then the first

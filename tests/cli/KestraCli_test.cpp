@@ -22,6 +22,7 @@ const QStringList SlowMachine{QStringLiteral("--extra-wait"), QStringLiteral("20
 struct Outcome {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
 // A pseudo-terminal whose far end the test reads itself.
@@ -72,7 +73,8 @@ Outcome run(const QStringList &args, const QString &program = Program)
     process.start(program, args);
     if (!process.waitForFinished(120000))
         return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromLocal8Bit(process.readAllStandardError())};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError()), QString::fromLocal8Bit(process.readAllStandardOutput())};
 }
 
 // The lines of a channel file that start with one of `keys`.
@@ -143,8 +145,8 @@ private slots:
     void startsAsTheWindowDoes_data();
     void startsAsTheWindowDoes();
     void sideKeyKeepsItsPosition();
-    void failures_data();
-    void failures();
+    void commandLine_data();
+    void commandLine();
     void ctrlCCancels();
 
 private:
@@ -262,11 +264,12 @@ void KestraCliTest::sideKeyKeepsItsPosition()
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
 }
 
-void KestraCliTest::failures_data()
+void KestraCliTest::commandLine_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("output"); // on stdout
+    QTest::addColumn<QString>("message"); // on stderr
 
     const QString out = m_dir.filePath(QStringLiteral("out.t06"));
     const QString broken = m_dir.filePath(QStringLiteral("broken.t06"));
@@ -274,30 +277,46 @@ void KestraCliTest::failures_data()
     if (file.open(QIODevice::WriteOnly))
         file.write("not a channel file\r\n");
     file.close();
+    // Reads and writes take the band lists from no settings file at all.
+    const QStringList read = QStringList{"read", "--port", "virtual", "-o", out} + noSettings();
+    const QStringList write = QStringList{"write", "--port", "virtual"} + noSettings();
 
-    QTest::newRow("no port") << QStringList{QStringLiteral("read"), QStringLiteral("-o"), out} << 2 << QStringLiteral("--port");
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("virtual"),
-                                                   QStringLiteral("-o"), out, QStringLiteral("--colour"), QStringLiteral("red")}
-                                    << 2 << QStringLiteral("--colour");
-    QTest::newRow("bad password") << QStringList{QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("virtual"),
-                                                 QStringLiteral("-i"), broken, QStringLiteral("--password"), QStringLiteral("12a")}
-                                  << 2 << QStringLiteral("--password");
-    QTest::newRow("unreadable channel file") << QStringList{QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("virtual"),
-                                                            QStringLiteral("-i"), broken}
-                                             << 2 << broken;
-    QTest::newRow("no such port") << QStringList{QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("/dev/kestra-none"),
-                                                 QStringLiteral("-o"), out}
-                                  << 1 << QStringLiteral("/dev/kestra-none");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "write a channel file into the radio" << QString();
+    QTest::newRow("read --help") << QStringList{"read", "--help"} << 0 << "--image FILE.img" << QString();
+    QTest::newRow("write -h") << QStringList{"write", "-h"} << 0 << "--password DIGITS" << QString();
+    QTest::newRow("sim -h") << QStringList{"sim", "-h"} << 0 << "--blank-band" << QString();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "kestra-cli 1." << QString();
+    QTest::newRow("no command") << QStringList() << 2 << QString() << "Usage: kestra-cli COMMAND";
+    QTest::newRow("unknown command") << QStringList{"frob"} << 2 << QString() << "'frob'";
+    QTest::newRow("--port virtual") << read << 0 << QString() << QString();
+    QTest::newRow("--port=virtual") << QStringList{"read", "--port=virtual", "-o", out} + noSettings() << 0 << QString() << QString();
+    QTest::newRow("--port=") << QStringList{"read", "--port=", "-o", out} << 2 << QString() << "--port needs a value";
+    QTest::newRow("no port") << QStringList{"read", "-o", out} << 2 << QString() << "--port is required";
+    QTest::newRow("unknown option") << read + QStringList{"--colour", "red"} << 2 << QString() << "colour";
+    QTest::newRow("option of another command") << read + QStringList{"--password", "123456"} << 2 << QString() << "password";
+    QTest::newRow("stray argument") << read + QStringList{"radio.t06"} << 2 << QString() << "radio.t06";
+    QTest::newRow("bad language") << read + QStringList{"--language", "klingon"} << 2 << QString() << "--language";
+    QTest::newRow("bad password") << write + QStringList{"-i", broken, "--password", "12a"} << 2
+                                  << QString() << "--password";
+    QTest::newRow("unreadable channel file") << write + QStringList{"-i", broken} << 2 << QString()
+                                             << broken;
+    QTest::newRow("no such port") << QStringList{"read", "--port", "/dev/kestra-none", "-o", out} << 1 << QString()
+                                  << "/dev/kestra-none";
 }
 
-void KestraCliTest::failures()
+void KestraCliTest::commandLine()
 {
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
+    QFETCH(QString, output);
     QFETCH(QString, message);
     const Outcome outcome = run(args);
-    QCOMPARE(outcome.exitCode, exitCode);
-    QVERIFY2(outcome.errors.contains(message), qPrintable(outcome.errors));
+    QVERIFY2(outcome.exitCode == exitCode, qPrintable(QStringLiteral("exit %1: %2").arg(outcome.exitCode).arg(outcome.errors)));
+    QVERIFY2(outcome.output.contains(output), qPrintable(outcome.output));
+    if (message.isEmpty())
+        QCOMPARE(outcome.errors, QString());
+    else
+        QVERIFY2(outcome.errors.contains(message), qPrintable(outcome.errors));
 }
 
 void KestraCliTest::ctrlCCancels()
