@@ -35,8 +35,8 @@ Error readTransferOptions(const Invocation &call, TransferOptions &options)
     options.settingsFile = call.value(Opt::Settings);
     if (call.isSet(Opt::Password)) {
         options.password = call.value(Opt::Password);
-        if (!isDigits(options.password) || options.password.size() > PasswordLength)
-            return badValue("--password", QStringLiteral("takes up to %1 digits").arg(PasswordLength));
+        if (!isDigits(options.password) || options.password.size() != PasswordLength)
+            return badValue("--password", QStringLiteral("takes exactly %1 digits, not %2").arg(PasswordLength).arg(quoted(options.password)));
     }
     if (call.isSet(Opt::CommMode)) {
         const QString mode = call.value(Opt::CommMode);

@@ -20,8 +20,13 @@ int writeCommand(const Invocation &call)
     ChannelFileError fileError;
     if (!ChannelFile::open(config, options.channelFile, &fileError))
         return call.fail(ExitUsage, fileError.text());
-    if (!options.password.isEmpty())
+    if (!options.password.isEmpty()) {
+        // The radio gets a password only from a file that turns it on.
+        if (!config.isOn(SwitchId::mimaEnabl))
+            return call.fail(ExitUsage, options.channelFile + QStringLiteral(": the file does not enable the password "
+                                                                            "(\"mima enabl 0\"), so --password cannot be written"));
         config.setText(TextId::Password, options.password);
+    }
 
     // Nothing goes to the radio unless the whole configuration can be encoded.
     const CodecResult<WritePlan> plan = encodeWriteBlocks(config, applyFirstBandChannel(config));

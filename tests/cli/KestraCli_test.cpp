@@ -161,6 +161,13 @@ void KestraCliTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(m_install.open());
+    // A channel file as read from the factory radio, and one that enables the password.
+    const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
+    const QString password = m_dir.filePath(QStringLiteral("password.t06"));
+    const Outcome read = run(QStringList{"read", "--port", "virtual", "-o", radio} + noSettings());
+    QVERIFY2(read.exitCode == 0, qPrintable(read.errors));
+    QVERIFY(QFile::copy(radio, password));
+    QVERIFY(replaceInFile(password, "mima enabl 0", "mima enabl 1"));
     m_sim.start(Program, {QStringLiteral("sim"), QStringLiteral("--pty")});
     QVERIFY(m_sim.waitForStarted());
     QVERIFY(m_sim.waitForReadyRead(30000));
@@ -296,8 +303,14 @@ void KestraCliTest::commandLine_data()
     QTest::newRow("option of another command") << read + QStringList{"--password", "123456"} << 2 << QString() << "password";
     QTest::newRow("stray argument") << read + QStringList{"radio.t06"} << 2 << QString() << "radio.t06";
     QTest::newRow("bad language") << read + QStringList{"--language", "klingon"} << 2 << QString() << "--language";
-    QTest::newRow("bad password") << write + QStringList{"-i", broken, "--password", "12a"} << 2
-                                  << QString() << "--password";
+    const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
+    const QString password = m_dir.filePath(QStringLiteral("password.t06"));
+    QTest::newRow("password") << write + QStringList{"-i", password, "--password", "123456"} << 0 << QString() << QString();
+    for (const char *digits : {"12a456", "123", "1234567", "１２３４５６"})
+        QTest::addRow("password %s", digits) << write + QStringList{"-i", password, "--password", QString::fromUtf8(digits)} << 2
+                                             << QString() << "--password takes exactly 6 digits";
+    QTest::newRow("password not enabled") << write + QStringList{"-i", radio, "--password", "123456"} << 2 << QString()
+                                          << "does not enable the password";
     QTest::newRow("unreadable channel file") << write + QStringList{"-i", broken} << 2 << QString()
                                              << broken;
     QTest::newRow("no such port") << QStringList{"read", "--port", "/dev/kestra-none", "-o", out} << 1 << QString()
