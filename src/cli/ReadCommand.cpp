@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/OutputPath.h"
 #include "cli/PortRun.h"
 #include "cli/TransferOptions.h"
 #include "file/ChannelFile.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-bool directoryExists(const QString &path)
+bool sameFile(const QString &a, const QString &b)
 {
-    return QFileInfo(path).absoluteDir().exists();
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 bool saveImage(const MemoryImage &image, const QString &path, QString &error)
@@ -38,9 +39,13 @@ int readCommand(const Invocation &call)
         return call.fail(ExitUsage, error.text());
     // Find out before a long read that its result could not be kept.
     for (const QString &path : {options.channelFile, options.imageFile}) {
-        if (!path.isEmpty() && !directoryExists(path))
-            return call.fail(ExitUsage, path + QStringLiteral(": no such directory"));
+        if (path.isEmpty())
+            continue;
+        if (const Error error = checkOutputPath(path); error.failed())
+            return call.fail(ExitUsage, error.text());
     }
+    if (!options.imageFile.isEmpty() && sameFile(options.imageFile, options.channelFile))
+        return call.fail(ExitUsage, QStringLiteral("-o and --image name the same file: %1").arg(options.channelFile));
     RadioConfig config;
     QString warning;
     if (const Error error = loadStartupConfig(config, options, warning); error.failed())

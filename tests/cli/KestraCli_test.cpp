@@ -147,6 +147,8 @@ private slots:
     void sideKeyKeepsItsPosition();
     void commandLine_data();
     void commandLine();
+    void outputPathsAreCheckedFirst_data();
+    void outputPathsAreCheckedFirst();
     void ctrlCCancels();
 
 private:
@@ -330,6 +332,49 @@ void KestraCliTest::commandLine()
         QCOMPARE(outcome.errors, QString());
     else
         QVERIFY2(outcome.errors.contains(message), qPrintable(outcome.errors));
+}
+
+// A read that could not be saved is never started: the port, which does not
+// exist, is not even tried.
+void KestraCliTest::outputPathsAreCheckedFirst_data()
+{
+    QTest::addColumn<QString>("channelFile");
+    QTest::addColumn<QString>("imageFile"); // empty: none
+    QTest::addColumn<QString>("message");
+
+    const QString out = m_dir.filePath(QStringLiteral("out.t06"));
+    const QString missing = m_dir.filePath(QStringLiteral("missing/out.t06"));
+    const QString underFile = m_dir.filePath(QStringLiteral("radio.t06/out.t06"));
+    const QString readOnly = m_dir.filePath(QStringLiteral("read-only"));
+    QDir().mkpath(readOnly);
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    QTest::newRow("-o in a missing directory") << missing << QString() << "no such directory";
+    QTest::newRow("--image in a missing directory") << out << missing << "no such directory";
+    QTest::newRow("-o under a regular file") << underFile << QString() << "is not a directory";
+    QTest::newRow("--image under a regular file") << out << underFile << "is not a directory";
+    QTest::newRow("-o in a read-only directory") << readOnly + "/out.t06" << QString() << "cannot be written";
+    QTest::newRow("--image in a read-only directory") << out << readOnly + "/out.img" << "cannot be written";
+    QTest::newRow("-o is a directory") << m_dir.path() << QString() << "is a directory";
+    QTest::newRow("-o ends in a slash") << m_dir.filePath(QStringLiteral("new/")) << QString() << "is a directory";
+    QTest::newRow("--image is a directory") << out << m_dir.path() << "is a directory";
+    QTest::newRow("-o and --image the same") << out << m_dir.filePath(QStringLiteral("./out.t06")) << "the same file";
+}
+
+void KestraCliTest::outputPathsAreCheckedFirst()
+{
+    QFETCH(QString, channelFile);
+    QFETCH(QString, imageFile);
+    QFETCH(QString, message);
+    if (message == QLatin1String("cannot be written") && QFileInfo(m_dir.filePath(QStringLiteral("read-only"))).isWritable())
+        QSKIP("this user writes into read-only directories");
+    QStringList args{"read", "--port", "/dev/kestra-none", "-o", channelFile};
+    if (!imageFile.isEmpty())
+        args << "--image" << imageFile;
+    const Outcome outcome = run(args + noSettings());
+    QCOMPARE(outcome.exitCode, 2);
+    QVERIFY2(outcome.errors.contains(message), qPrintable(outcome.errors));
+    QVERIFY2(!outcome.errors.contains(QLatin1String("kestra-none")), qPrintable(outcome.errors));
 }
 
 void KestraCliTest::ctrlCCancels()
