@@ -81,6 +81,6 @@ Error loadStartupConfig(RadioConfig &config, const TransferOptions &options, QSt
         return language.error;
     // Empty words would make every channel of a read look deleted.
     config.setValueTexts(ValueTexts::simplifiedChinese());
-    warning = language.error.text() + QStringLiteral("; the channel file gets the built-in Simplified Chinese words");
+    warning = language.error.text() + QStringLiteral("; using the built-in Simplified Chinese words");
     return {};
 }
