@@ -2,10 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/ConfirmDialog.h"
-#include "file/LanguageChoice.h"
-#include "file/LanguagePack.h"
-#include "model/LanguageApply.h"
-#include "model/RadioConfig.h"
+#include "file/StartupLoader.h"
 #include "ui/BandPage.h"
 #include "ui/ChannelTablePage.h"
 #include "ui/DtmfPage.h"
@@ -49,31 +46,26 @@ void MainWindow::initLanguageCommands()
 // The language is chosen anew at every start; it is never stored.
 void MainWindow::loadFirstLanguage()
 {
-    const QString name = firstLanguage(m_executableDir);
-    checkOnly(m_actions, name == Language::English ? m_actions.english : m_actions.chinese);
-    loadLanguage(name);
+    const LoadedLanguage first = loadStartupLanguage(*m_config, m_executableDir);
+    checkOnly(m_actions, first.name == Language::English ? m_actions.english : m_actions.chinese);
+    showLanguage(first);
 }
 
 void MainWindow::loadLanguage(const QString &name)
 {
-    LanguagePack pack;
-    QString error;
-    switch (pack.load(m_executableDir, name, &error)) {
-    case LanguagePack::Status::NotFound:
-        return;
-    case LanguagePack::Status::Failed:
-        showWarning(error);
-        return;
-    case LanguagePack::Status::Loaded:
-        break;
-    }
-    // A pack without usable value words would leave channels unreadable:
-    // refuse it before any caption changes.
-    if (!packValueTexts(pack, &error)) {
-        showWarning(error);
-        return;
-    }
+    showLanguage(::loadLanguage(*m_config, m_executableDir, name));
+}
 
+// The configuration already speaks the language; the windows follow.
+void MainWindow::showLanguage(const LoadedLanguage &loaded)
+{
+    if (loaded.error.code == ErrorCode::PackMissing)
+        return;
+    if (loaded.error.failed()) {
+        showWarning(loaded.error.text());
+        return;
+    }
+    const LanguagePack &pack = loaded.pack;
     applyWindowTexts(pack);
     m_channelTable->applyTexts(pack);
     m_singleChannel->applyTexts(pack);
@@ -94,8 +86,6 @@ void MainWindow::loadLanguage(const QString &name)
     texts.CloseButtonText = pack.text(2);
     texts.StopButtonText = pack.text(8);
     setMessageTexts(texts);
-
-    applyLanguage(*m_config, pack);
 }
 
 void MainWindow::applyWindowTexts(const LanguagePack &pack)

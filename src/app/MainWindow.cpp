@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/ConfirmDialog.h"
+#include "file/StartupLoader.h"
 #include "model/ChannelEditor.h"
 #include "model/RadioConfig.h"
 #include "ui/BandPage.h"
@@ -197,17 +198,12 @@ void MainWindow::buildToolBar()
 // page observing them (VOX group, single-channel VOX switch) follows.
 void MainWindow::readSettings()
 {
-    const ShellSettings s = m_settingsFile.read();
+    const ShellSettings s = loadStartupSettings(*m_config, m_settingsFile);
     choosePort(s.com);
     if (!s.port.isEmpty())
         choosePortName(s.port);
-    chooseCommMode(s.commode);
+    chooseCommMode(m_config->commMode());
     chooseSkin(s.skin);
-    for (size_t i = 0; i < bandListKeys.size(); ++i) {
-        const ListId list = bandListKeys[i].list;
-        m_config->setListEntries(list, s.bands[i].entries);
-        m_config->setList(list, s.bands[i].position);
-    }
 }
 
 void MainWindow::writeSettings()

@@ -11,6 +11,7 @@
 class AboutBox;
 class ConfirmDialog;
 class LanguagePack;
+struct LoadedLanguage;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -140,6 +141,8 @@ private:
     // Language menu and first language (LanguageCommands.cpp).
     void initLanguageCommands();
     void loadFirstLanguage();
+    // Re-captions the windows from a language just loaded, or reports why it could not be.
+    void showLanguage(const LoadedLanguage &loaded);
     void applyWindowTexts(const LanguagePack &pack);
     MainWindow(const SettingsFile &settingsFile, QWidget *parent);
     void buildMenus();

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QStringList>
+#include "cli/CommandLine.h"
 
-// Exit codes of kestra-cli.
-enum ExitCode { ExitSuccess = 0, ExitTransferFailed = 1, ExitUsage = 2 };
-
-// Each command gets the arguments after its name.
-int readCommand(const QStringList &args);
-int writeCommand(const QStringList &args);
-int simCommand(const QStringList &args);
+// The functions of the command table's rows (main.cpp).
+int readCommand(const Invocation &call);
+int writeCommand(const Invocation &call);
+int simCommand(const Invocation &call);

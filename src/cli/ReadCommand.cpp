@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
+#include "cli/OutputPath.h"
 #include "cli/PortRun.h"
-#include "cli/StartupConfig.h"
 #include "cli/TransferOptions.h"
 #include "file/ChannelFile.h"
 #include "link/ReadProcedure.h"
@@ -14,9 +14,9 @@
 
 namespace {
 
-bool directoryExists(const QString &path)
+bool sameFile(const QString &a, const QString &b)
 {
-    return QFileInfo(path).absoluteDir().exists();
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 bool saveImage(const MemoryImage &image, const QString &path, QString &error)
@@ -32,30 +32,31 @@ bool saveImage(const MemoryImage &image, const QString &path, QString &error)
 } // namespace
 
 // kestra-cli read --port DEVICE -o FILE.t06 [--image FILE.img] ...
-int readCommand(const QStringList &args)
+int readCommand(const Invocation &call)
 {
-    QTextStream err(stderr);
     TransferOptions options;
-    QString error;
-    if (!parseTransferOptions(TransferDirection::Read, args, options, error)) {
-        err << "kestra-cli read: " << error << "\n";
-        return ExitUsage;
-    }
+    if (const Error error = readTransferOptions(call, options); error.failed())
+        return call.fail(ExitUsage, error.text());
     // Find out before a long read that its result could not be kept.
     for (const QString &path : {options.channelFile, options.imageFile}) {
-        if (!path.isEmpty() && !directoryExists(path)) {
-            err << "kestra-cli read: " << path << ": no such directory\n";
-            return ExitUsage;
-        }
+        if (path.isEmpty())
+            continue;
+        if (const Error error = checkOutputPath(path); error.failed())
+            return call.fail(ExitUsage, error.text());
     }
+    if (!options.imageFile.isEmpty() && sameFile(options.imageFile, options.channelFile))
+        return call.fail(ExitUsage, QStringLiteral("-o and --image name the same file: %1").arg(options.channelFile));
     RadioConfig config;
-    if (!loadStartupConfig(config, options, error)) {
-        err << "kestra-cli read: " << error << "\n";
-        return ExitUsage;
-    }
+    QString warning;
+    if (const Error error = loadStartupConfig(config, options, warning); error.failed())
+        return call.fail(ExitUsage, error.text());
+    if (!warning.isEmpty())
+        call.warn(warning);
 
     MemoryImage image;
     const RunResult result = runOnPort(options, config.commMode(), [&image](LinkEngine &engine) { readProcedure(engine, image); });
+    QTextStream err(stderr);
+    QString error;
     if (!result.ok()) {
         err << "kestra-cli read: " << result.describe() << "\n";
         return ExitTransferFailed;

@@ -1,5 +1,11 @@
 #include "cli/TransferOptions.h"
 
+#include "cli/CommandLine.h"
+#include "file/StartupLoader.h"
+#include "model/RadioConfig.h"
+
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int PasswordLength = 6;
@@ -13,76 +19,68 @@ bool isDigits(const QString &text)
     return !text.isEmpty();
 }
 
+// "--pacing is 'fast' or 'fixed'"
+Error badValue(const char *option, const QString &takes)
+{
+    return Error(ErrorCode::BadUsage, QString(), QLatin1String(option) + ' ' + takes);
+}
+
 } // namespace
 
-bool parseTransferOptions(TransferDirection direction, const QStringList &args, TransferOptions &options, QString &error)
+Error readTransferOptions(const Invocation &call, TransferOptions &options)
 {
-    const bool reading = direction == TransferDirection::Read;
-    const QString fileOption = reading ? QStringLiteral("-o") : QStringLiteral("-i");
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &name = args.at(i);
-        if (i + 1 >= args.size()) {
-            error = QStringLiteral("unknown option or missing value: '%1'").arg(name);
-            return false;
-        }
-        const QString value = args.at(++i);
-        if (name == QLatin1String("--port")) {
-            options.port = value;
-        } else if (name == fileOption) {
-            options.channelFile = value;
-        } else if (reading && name == QLatin1String("--image")) {
-            options.imageFile = value;
-        } else if (!reading && name == QLatin1String("--password")) {
-            if (!isDigits(value) || value.size() > PasswordLength) {
-                error = QStringLiteral("--password takes up to %1 digits").arg(PasswordLength);
-                return false;
-            }
-            options.password = value;
-        } else if (name == QLatin1String("--comm-mode")) {
-            if (value == QLatin1String("dual"))
-                options.commMode = CommModeDualHead;
-            else if (value == QLatin1String("single"))
-                options.commMode = CommModeSingleHead;
-            else {
-                error = QStringLiteral("--comm-mode is 'dual' or 'single'");
-                return false;
-            }
-        } else if (name == QLatin1String("--language")) {
-            if (value != QLatin1String("chinese") && value != QLatin1String("english") && value != QLatin1String("taiwan")) {
-                error = QStringLiteral("--language is 'chinese', 'english' or 'taiwan'");
-                return false;
-            }
-            options.language = value;
-        } else if (name == QLatin1String("--settings")) {
-            options.settingsFile = value;
-        } else if (name == QLatin1String("--pacing")) {
-            if (value == QLatin1String("fast"))
-                options.pacing = Pacing::Fast;
-            else if (value == QLatin1String("fixed"))
-                options.pacing = Pacing::Fixed;
-            else {
-                error = QStringLiteral("--pacing is 'fast' or 'fixed'");
-                return false;
-            }
-        } else if (name == QLatin1String("--extra-wait")) {
-            bool ok = false;
-            options.extraWaitMs = value.toInt(&ok);
-            if (!ok || options.extraWaitMs < 0 || options.extraWaitMs > MaxExtraWaitMs) {
-                error = QStringLiteral("--extra-wait takes milliseconds from 0 to %1").arg(MaxExtraWaitMs);
-                return false;
-            }
-        } else {
-            error = QStringLiteral("unknown option '%1'").arg(name);
-            return false;
-        }
+    options.port = call.value(Opt::Port);
+    options.channelFile = call.isSet(Opt::Output) ? call.value(Opt::Output) : call.value(Opt::Input);
+    options.imageFile = call.value(Opt::Image);
+    options.settingsFile = call.value(Opt::Settings);
+    if (call.isSet(Opt::Password)) {
+        options.password = call.value(Opt::Password);
+        if (!isDigits(options.password) || options.password.size() != PasswordLength)
+            return badValue("--password", QStringLiteral("takes exactly %1 digits, not %2").arg(PasswordLength).arg(quoted(options.password)));
     }
-    if (options.port.isEmpty()) {
-        error = QStringLiteral("--port is required");
-        return false;
+    if (call.isSet(Opt::CommMode)) {
+        const QString mode = call.value(Opt::CommMode);
+        if (mode == QLatin1String("dual"))
+            options.commMode = CommModeDualHead;
+        else if (mode == QLatin1String("single"))
+            options.commMode = CommModeSingleHead;
+        else
+            return badValue("--comm-mode", QStringLiteral("is 'dual' or 'single'"));
     }
-    if (options.channelFile.isEmpty()) {
-        error = QStringLiteral("%1 FILE is required").arg(fileOption);
-        return false;
+    if (call.isSet(Opt::Language)) {
+        options.language = call.value(Opt::Language);
+        if (!Language::names.contains(options.language))
+            return badValue("--language", QStringLiteral("is one of ") + Language::names.join(QStringLiteral(", ")));
     }
-    return true;
+    if (call.isSet(Opt::Pacing)) {
+        const QString pacing = call.value(Opt::Pacing);
+        if (pacing == QLatin1String("fast"))
+            options.pacing = Pacing::Fast;
+        else if (pacing == QLatin1String("fixed"))
+            options.pacing = Pacing::Fixed;
+        else
+            return badValue("--pacing", QStringLiteral("is 'fast' or 'fixed'"));
+    }
+    if (call.isSet(Opt::ExtraWait)) {
+        bool ok = false;
+        options.extraWaitMs = call.value(Opt::ExtraWait).toInt(&ok);
+        if (!ok || options.extraWaitMs < 0 || options.extraWaitMs > MaxExtraWaitMs)
+            return badValue("--extra-wait", QStringLiteral("takes milliseconds from 0 to %1").arg(MaxExtraWaitMs));
+    }
+    return {};
+}
+
+Error loadStartupConfig(RadioConfig &config, const TransferOptions &options, QString &warning)
+{
+    const SettingsFile file = options.settingsFile.isEmpty() ? SettingsFile::forApplication() : SettingsFile(options.settingsFile);
+    loadStartupSettings(config, file);
+    if (options.commMode)
+        config.setCommMode(*options.commMode);
+    const LoadedLanguage language = loadStartupLanguage(config, QCoreApplication::applicationDirPath(), options.language);
+    if (language.error.code != ErrorCode::PackMissing || !options.language.isEmpty())
+        return language.error;
+    // Empty words would make every channel of a read look deleted.
+    config.setValueTexts(ValueTexts::simplifiedChinese());
+    warning = language.error.text() + QStringLiteral("; using the built-in Simplified Chinese words");
+    return {};
 }

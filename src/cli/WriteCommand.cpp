@@ -1,46 +1,39 @@
 #include "cli/Commands.h"
 #include "cli/PortRun.h"
-#include "cli/StartupConfig.h"
 #include "cli/TransferOptions.h"
 #include "file/ChannelFile.h"
 #include "link/WriteProcedure.h"
 #include "model/RadioConfig.h"
 
-#include <QTextStream>
-
 // kestra-cli write --port DEVICE -i FILE.t06 [--password DIGITS] ...
-int writeCommand(const QStringList &args)
+int writeCommand(const Invocation &call)
 {
-    QTextStream err(stderr);
     TransferOptions options;
-    QString error;
-    if (!parseTransferOptions(TransferDirection::Write, args, options, error)) {
-        err << "kestra-cli write: " << error << "\n";
-        return ExitUsage;
-    }
+    if (const Error error = readTransferOptions(call, options); error.failed())
+        return call.fail(ExitUsage, error.text());
     RadioConfig config;
-    if (!loadStartupConfig(config, options, error)) {
-        err << "kestra-cli write: " << error << "\n";
-        return ExitUsage;
-    }
+    QString warning;
+    if (const Error error = loadStartupConfig(config, options, warning); error.failed())
+        return call.fail(ExitUsage, error.text());
+    if (!warning.isEmpty())
+        call.warn(warning);
     ChannelFileError fileError;
-    if (!ChannelFile::open(config, options.channelFile, &fileError)) {
-        err << "kestra-cli write: " << fileError.text() << "\n";
-        return ExitUsage;
-    }
-    if (!options.password.isEmpty())
+    if (!ChannelFile::open(config, options.channelFile, &fileError))
+        return call.fail(ExitUsage, fileError.text());
+    if (!options.password.isEmpty()) {
+        // The radio gets a password only from a file that turns it on.
+        if (!config.isOn(SwitchId::mimaEnabl))
+            return call.fail(ExitUsage, options.channelFile + QStringLiteral(": the file does not enable the password "
+                                                                            "(\"mima enabl 0\"), so --password cannot be written"));
         config.setText(TextId::Password, options.password);
+    }
 
     // Nothing goes to the radio unless the whole configuration can be encoded.
     const CodecResult<WritePlan> plan = encodeWriteBlocks(config, applyFirstBandChannel(config));
-    if (!plan) {
-        err << "kestra-cli write: " << options.channelFile << ": " << plan.error << "\n";
-        return ExitUsage;
-    }
+    if (!plan)
+        return call.fail(ExitUsage, options.channelFile + QStringLiteral(": ") + plan.error);
     const RunResult result = runOnPort(options, config.commMode(), [&plan](LinkEngine &engine) { writeProcedure(engine, plan.value); });
-    if (!result.ok()) {
-        err << "kestra-cli write: " << result.describe() << "\n";
-        return ExitTransferFailed;
-    }
+    if (!result.ok())
+        return call.fail(ExitTransferFailed, result.describe());
     return ExitSuccess;
 }

@@ -1,10 +1,7 @@
 #include "LanguageChoice.h"
 
-#include "file/LanguagePack.h"
-#include "model/LanguageApply.h"
-#include "model/RadioConfig.h"
-
 #include "file/IniDocument.h"
+#include "model/LanguageApply.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +11,7 @@ namespace {
 // The installer's log is small; a larger file is not one.
 constexpr qint64 MaxLogBytes = 1024 * 1024;
 
-}
+} // namespace
 
 QString firstLanguage(const QString &executableDir)
 {
@@ -27,26 +24,23 @@ QString firstLanguage(const QString &executableDir)
     return msg1 == QLatin1String("Installation Logs") ? Language::English : Language::Chinese;
 }
 
-bool applyLanguageByName(RadioConfig &config, const QString &name, const QString &dir, QString *error)
+LoadedLanguage loadLanguage(RadioConfig &config, const QString &dir, const QString &name)
 {
-    const QString language = name.isEmpty() ? Language::Chinese : name;
-    if (!Language::names.contains(language)) {
-        if (error)
-            *error = QStringLiteral("unknown language '%1' (use %2)").arg(name, Language::names.join(QStringLiteral(", ")));
-        return false;
-    }
-    LanguagePack pack;
-    switch (pack.load(dir, language, error)) {
-    case LanguagePack::Status::Loaded:
-        return applyLanguage(config, pack, error);
+    LoadedLanguage loaded;
+    loaded.name = name;
+    QString message;
+    switch (loaded.pack.load(dir, name, &message)) {
     case LanguagePack::Status::NotFound:
-        if (!name.isEmpty())
-            return false;
-        rewriteChannelWords(config, config.valueTexts(), ValueTexts::simplifiedChinese());
-        config.setValueTexts(ValueTexts::simplifiedChinese());
-        return true;
+        loaded.error = Error(ErrorCode::PackMissing, LanguagePack::filePath(dir, name), QStringLiteral("no such language pack"));
+        return loaded;
     case LanguagePack::Status::Failed:
+        loaded.error = Error(ErrorCode::PackInvalid, QString(), message);
+        return loaded;
+    case LanguagePack::Status::Loaded:
         break;
     }
-    return false;
+    // A pack without usable value words is refused before anything changes.
+    if (!applyLanguage(config, loaded.pack, &message))
+        loaded.error = Error(ErrorCode::PackInvalid, LanguagePack::filePath(dir, name), message);
+    return loaded;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "file/LanguagePack.h"
+#include "model/Error.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,10 +21,16 @@ inline const QStringList names{Chinese, English, Taiwan};
 // Chinese otherwise, also without the file or the key.
 QString firstLanguage(const QString &executableDir);
 
-// One call for headless tools: loads the pack `name` ("chinese", "english" or
-// "taiwan"; empty means "chinese") from `dir` and applies it to `config`.
-// When the default pack is missing the built-in Simplified Chinese words are
-// used, so that a channel file never carries empty words. Returns false with
-// `error` set, and `config` unchanged, for an unknown name, a missing pack
-// that was asked for by name, or a pack that cannot be read.
-bool applyLanguageByName(RadioConfig &config, const QString &name, const QString &dir, QString *error = nullptr);
+// A language as loadLanguage left it.
+struct LoadedLanguage {
+    QString name;
+    LanguagePack pack; // its texts, for the window's captions
+    // PackMissing: there is no such pack file. PackInvalid: the file cannot
+    // be used; the detail names the file (and line).
+    Error error;
+};
+
+// The one language loader of the window and kestra-cli: loads the pack `name`
+// from `dir` and puts its words, its list entries and its channel words into
+// `config`. Unless the result is ok, `config` is left as it was.
+LoadedLanguage loadLanguage(RadioConfig &config, const QString &dir, const QString &name);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,6 +22,7 @@ const QStringList SlowMachine{QStringLiteral("--extra-wait"), QStringLiteral("20
 struct Outcome {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
 // A pseudo-terminal whose far end the test reads itself.
@@ -65,14 +67,72 @@ struct RawLine {
     }
 };
 
-Outcome run(const QStringList &args)
+Outcome run(const QStringList &args, const QString &program = Program)
 {
     QProcess process;
-    process.start(Program, args);
+    process.start(program, args);
     if (!process.waitForFinished(120000))
         return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromLocal8Bit(process.readAllStandardError())};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError()), QString::fromLocal8Bit(process.readAllStandardOutput())};
 }
+
+// The lines of a channel file that start with one of `keys`.
+QStringList fileLines(const QString &path, const QStringList &keys)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringDecoder gbk("GBK");
+    QStringList found;
+    for (const QString &line : QString(gbk(file.readAll())).split(QStringLiteral("\r\n"))) {
+        for (const QString &key : keys)
+            if (line.startsWith(key + ' '))
+                found << line;
+    }
+    return found;
+}
+
+bool replaceInFile(const QString &path, const QByteArray &before, const QByteArray &after)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray data = file.readAll();
+    if (!data.contains(before))
+        return false;
+    data.replace(before, after);
+    return file.resize(0) && file.write(data) == data.size();
+}
+
+// A copy of the program in a directory of its own, whose language packs and
+// installer's log each test chooses.
+struct Install {
+    QTemporaryDir dir;
+    QString program = dir.filePath(QStringLiteral("kestra-cli"));
+
+    bool open() { return dir.isValid() && QFile::copy(Program, program); }
+    void set(const QStringList &packs, const QByteArray &log, const QByteArray &brokenPack = {})
+    {
+        for (const QString &name : {QStringLiteral("chinese"), QStringLiteral("english"), QStringLiteral("taiwan")}) {
+            const QString pack = dir.filePath(name + QStringLiteral(".lng"));
+            QFile::remove(pack);
+            if (packs.contains(name))
+                QFile::copy(QStringLiteral(KESTRA_BIN_DIR "/") + name + QStringLiteral(".lng"), pack);
+        }
+        QFile::remove(dir.filePath(QStringLiteral("UNWISE.INI")));
+        if (!log.isEmpty())
+            write(QStringLiteral("UNWISE.INI"), log);
+        if (!brokenPack.isEmpty())
+            write(QStringLiteral("chinese.lng"), brokenPack);
+    }
+    void write(const QString &name, const QByteArray &data)
+    {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(data);
+    }
+};
 
 } // namespace
 
@@ -82,19 +142,34 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void readThenWriteThroughSimulator();
-    void failures_data();
-    void failures();
+    void startsAsTheWindowDoes_data();
+    void startsAsTheWindowDoes();
+    void sideKeyKeepsItsPosition();
+    void commandLine_data();
+    void commandLine();
+    void outputPathsAreCheckedFirst_data();
+    void outputPathsAreCheckedFirst();
     void ctrlCCancels();
 
 private:
     QString m_device;
     QProcess m_sim;
     QTemporaryDir m_dir;
+    Install m_install;
+    QStringList noSettings() const { return {QStringLiteral("--settings"), m_dir.filePath(QStringLiteral("none.ini"))}; }
 };
 
 void KestraCliTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(m_install.open());
+    // A channel file as read from the factory radio, and one that enables the password.
+    const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
+    const QString password = m_dir.filePath(QStringLiteral("password.t06"));
+    const Outcome read = run(QStringList{"read", "--port", "virtual", "-o", radio} + noSettings());
+    QVERIFY2(read.exitCode == 0, qPrintable(read.errors));
+    QVERIFY(QFile::copy(radio, password));
+    QVERIFY(replaceInFile(password, "mima enabl 0", "mima enabl 1"));
     m_sim.start(Program, {QStringLiteral("sim"), QStringLiteral("--pty")});
     QVERIFY(m_sim.waitForStarted());
     QVERIFY(m_sim.waitForReadyRead(30000));
@@ -133,11 +208,77 @@ void KestraCliTest::readThenWriteThroughSimulator()
     QCOMPARE(b.readAll(), a.readAll());
 }
 
-void KestraCliTest::failures_data()
+// Without --language the program reads the installer's log beside it and
+// loads that pack, as the window does; only without the pack file does it
+// fall back to its built-in words.
+void KestraCliTest::startsAsTheWindowDoes_data()
+{
+    QTest::addColumn<QStringList>("packs");
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QByteArray>("brokenPack");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // on stderr; empty: nothing at all
+    QTest::addColumn<QStringList>("lines");
+    const QStringList all{"chinese", "english", "taiwan"};
+    const QByteArray english("[Language]\r\nmsg1=Installation Logs\r\n");
+    QTest::newRow("no log: chinese") << all << QByteArray() << QByteArray() << 0 << QString()
+                                     << QStringList{"TOT 3 3分钟", "Key Assignment1 2 DTMF"};
+    QTest::newRow("installation logs: english") << all << english << QByteArray() << 0 << QString()
+                                                << QStringList{"TOT 3 3min", "Key Assignment1 2 DTMF"};
+    QTest::newRow("no pack file: built-in words")
+        << QStringList{"chinese"} << english << QByteArray() << 0 << "english.lng" << QStringList{"TOT 3 3分钟", "Key Assignment1 2 DTFM"};
+    QTest::newRow("broken pack") << all << QByteArray() << QByteArray("9=&File\nnot a pack\n") << 2 << "chinese.lng:2"
+                                 << QStringList();
+}
+
+void KestraCliTest::startsAsTheWindowDoes()
+{
+    QFETCH(QStringList, packs);
+    QFETCH(QByteArray, log);
+    QFETCH(QByteArray, brokenPack);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(QStringList, lines);
+    m_install.set(packs, log, brokenPack);
+    const QString out = m_dir.filePath(QStringLiteral("start.t06"));
+    QFile::remove(out);
+    const Outcome read = run(QStringList{"read", "--port", "virtual", "-o", out} + noSettings(), m_install.program);
+    QCOMPARE(read.exitCode, exitCode);
+    if (message.isEmpty())
+        QCOMPARE(read.errors, QString());
+    else
+        QVERIFY2(read.errors.contains(message), qPrintable(read.errors));
+    QCOMPARE(fileLines(out, {"TOT", "Key Assignment1"}), lines);
+}
+
+// A side key on the eighth entry, which only a pack's list holds, is read as
+// it stands in the radio.
+void KestraCliTest::sideKeyKeepsItsPosition()
+{
+    const QString file = m_dir.filePath(QStringLiteral("sidekey.t06"));
+    const QStringList english{QStringLiteral("--language"), QStringLiteral("english")};
+    Outcome outcome = run(QStringList{"read", "--port", m_device, "-o", file} + english + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    QVERIFY(replaceInFile(file, "Key Assignment3 5 Call", "Key Assignment3 7 1750Hz Tone"));
+    outcome = run(QStringList{"write", "--port", m_device, "-i", file} + english + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+
+    outcome = run(QStringList{"read", "--port", m_device, "-o", file} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    QCOMPARE(fileLines(file, {"Key Assignment3"}), QStringList{"Key Assignment3 7 发送1750Hz信号"});
+
+    // The radio gets its start-up key back for the tests that follow.
+    QVERIFY(replaceInFile(file, "Key Assignment3 7", "Key Assignment3 5"));
+    outcome = run(QStringList{"write", "--port", m_device, "-i", file} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+}
+
+void KestraCliTest::commandLine_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("output"); // on stdout
+    QTest::addColumn<QString>("message"); // on stderr
 
     const QString out = m_dir.filePath(QStringLiteral("out.t06"));
     const QString broken = m_dir.filePath(QStringLiteral("broken.t06"));
@@ -145,30 +286,95 @@ void KestraCliTest::failures_data()
     if (file.open(QIODevice::WriteOnly))
         file.write("not a channel file\r\n");
     file.close();
+    // Reads and writes take the band lists from no settings file at all.
+    const QStringList read = QStringList{"read", "--port", "virtual", "-o", out} + noSettings();
+    const QStringList write = QStringList{"write", "--port", "virtual"} + noSettings();
 
-    QTest::newRow("no port") << QStringList{QStringLiteral("read"), QStringLiteral("-o"), out} << 2 << QStringLiteral("--port");
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("virtual"),
-                                                   QStringLiteral("-o"), out, QStringLiteral("--colour"), QStringLiteral("red")}
-                                    << 2 << QStringLiteral("--colour");
-    QTest::newRow("bad password") << QStringList{QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("virtual"),
-                                                 QStringLiteral("-i"), broken, QStringLiteral("--password"), QStringLiteral("12a")}
-                                  << 2 << QStringLiteral("--password");
-    QTest::newRow("unreadable channel file") << QStringList{QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("virtual"),
-                                                            QStringLiteral("-i"), broken}
-                                             << 2 << broken;
-    QTest::newRow("no such port") << QStringList{QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("/dev/kestra-none"),
-                                                 QStringLiteral("-o"), out}
-                                  << 1 << QStringLiteral("/dev/kestra-none");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "write a channel file into the radio" << QString();
+    QTest::newRow("read --help") << QStringList{"read", "--help"} << 0 << "--image FILE.img" << QString();
+    QTest::newRow("write -h") << QStringList{"write", "-h"} << 0 << "--password DIGITS" << QString();
+    QTest::newRow("sim -h") << QStringList{"sim", "-h"} << 0 << "--blank-band" << QString();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "kestra-cli 1." << QString();
+    QTest::newRow("no command") << QStringList() << 2 << QString() << "Usage: kestra-cli COMMAND";
+    QTest::newRow("unknown command") << QStringList{"frob"} << 2 << QString() << "'frob'";
+    QTest::newRow("--port virtual") << read << 0 << QString() << QString();
+    QTest::newRow("--port=virtual") << QStringList{"read", "--port=virtual", "-o", out} + noSettings() << 0 << QString() << QString();
+    QTest::newRow("--port=") << QStringList{"read", "--port=", "-o", out} << 2 << QString() << "--port needs a value";
+    QTest::newRow("no port") << QStringList{"read", "-o", out} << 2 << QString() << "--port is required";
+    QTest::newRow("unknown option") << read + QStringList{"--colour", "red"} << 2 << QString() << "colour";
+    QTest::newRow("option of another command") << read + QStringList{"--password", "123456"} << 2 << QString() << "password";
+    QTest::newRow("stray argument") << read + QStringList{"radio.t06"} << 2 << QString() << "radio.t06";
+    QTest::newRow("bad language") << read + QStringList{"--language", "klingon"} << 2 << QString() << "--language";
+    const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
+    const QString password = m_dir.filePath(QStringLiteral("password.t06"));
+    QTest::newRow("password") << write + QStringList{"-i", password, "--password", "123456"} << 0 << QString() << QString();
+    for (const char *digits : {"12a456", "123", "1234567", "１２３４５６"})
+        QTest::addRow("password %s", digits) << write + QStringList{"-i", password, "--password", QString::fromUtf8(digits)} << 2
+                                             << QString() << "--password takes exactly 6 digits";
+    QTest::newRow("password not enabled") << write + QStringList{"-i", radio, "--password", "123456"} << 2 << QString()
+                                          << "does not enable the password";
+    QTest::newRow("unreadable channel file") << write + QStringList{"-i", broken} << 2 << QString()
+                                             << broken;
+    QTest::newRow("no such port") << QStringList{"read", "--port", "/dev/kestra-none", "-o", out} << 1 << QString()
+                                  << "/dev/kestra-none";
 }
 
-void KestraCliTest::failures()
+void KestraCliTest::commandLine()
 {
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
+    QFETCH(QString, output);
     QFETCH(QString, message);
     const Outcome outcome = run(args);
-    QCOMPARE(outcome.exitCode, exitCode);
+    QVERIFY2(outcome.exitCode == exitCode, qPrintable(QStringLiteral("exit %1: %2").arg(outcome.exitCode).arg(outcome.errors)));
+    QVERIFY2(outcome.output.contains(output), qPrintable(outcome.output));
+    if (message.isEmpty())
+        QCOMPARE(outcome.errors, QString());
+    else
+        QVERIFY2(outcome.errors.contains(message), qPrintable(outcome.errors));
+}
+
+// A read that could not be saved is never started: the port, which does not
+// exist, is not even tried.
+void KestraCliTest::outputPathsAreCheckedFirst_data()
+{
+    QTest::addColumn<QString>("channelFile");
+    QTest::addColumn<QString>("imageFile"); // empty: none
+    QTest::addColumn<QString>("message");
+
+    const QString out = m_dir.filePath(QStringLiteral("out.t06"));
+    const QString missing = m_dir.filePath(QStringLiteral("missing/out.t06"));
+    const QString underFile = m_dir.filePath(QStringLiteral("radio.t06/out.t06"));
+    const QString readOnly = m_dir.filePath(QStringLiteral("read-only"));
+    QDir().mkpath(readOnly);
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    QTest::newRow("-o in a missing directory") << missing << QString() << "no such directory";
+    QTest::newRow("--image in a missing directory") << out << missing << "no such directory";
+    QTest::newRow("-o under a regular file") << underFile << QString() << "is not a directory";
+    QTest::newRow("--image under a regular file") << out << underFile << "is not a directory";
+    QTest::newRow("-o in a read-only directory") << readOnly + "/out.t06" << QString() << "cannot be written";
+    QTest::newRow("--image in a read-only directory") << out << readOnly + "/out.img" << "cannot be written";
+    QTest::newRow("-o is a directory") << m_dir.path() << QString() << "is a directory";
+    QTest::newRow("-o ends in a slash") << m_dir.filePath(QStringLiteral("new/")) << QString() << "is a directory";
+    QTest::newRow("--image is a directory") << out << m_dir.path() << "is a directory";
+    QTest::newRow("-o and --image the same") << out << m_dir.filePath(QStringLiteral("./out.t06")) << "the same file";
+}
+
+void KestraCliTest::outputPathsAreCheckedFirst()
+{
+    QFETCH(QString, channelFile);
+    QFETCH(QString, imageFile);
+    QFETCH(QString, message);
+    if (message == QLatin1String("cannot be written") && QFileInfo(m_dir.filePath(QStringLiteral("read-only"))).isWritable())
+        QSKIP("this user writes into read-only directories");
+    QStringList args{"read", "--port", "/dev/kestra-none", "-o", channelFile};
+    if (!imageFile.isEmpty())
+        args << "--image" << imageFile;
+    const Outcome outcome = run(args + noSettings());
+    QCOMPARE(outcome.exitCode, 2);
     QVERIFY2(outcome.errors.contains(message), qPrintable(outcome.errors));
+    QVERIFY2(!outcome.errors.contains(QLatin1String("kestra-none")), qPrintable(outcome.errors));
 }
 
 void KestraCliTest::ctrlCCancels()

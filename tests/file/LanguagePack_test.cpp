@@ -38,7 +38,6 @@ private slots:
     void loadReportsMissingAndUnreadablePacks();
     void firstLanguageFromInstallerLog_data();
     void firstLanguageFromInstallerLog();
-    void applyLanguageByName();
 };
 
 void LanguagePackTest::shippedPackHoldsEveryUsedNumber_data()
@@ -165,29 +164,6 @@ void LanguagePackTest::firstLanguageFromInstallerLog()
     if (!log.isEmpty())
         writeFile(dir.filePath("UNWISE.INI"), log);
     QCOMPARE(firstLanguage(dir.path()), language);
-}
-
-void LanguagePackTest::applyLanguageByName()
-{
-    QTemporaryDir empty;
-    RadioConfig config;
-    config.setField(1, RxFreq, "438.50000");
-    config.setField(1, Power, "高功率");
-
-    QString error;
-    QVERIFY(!::applyLanguageByName(config, "klingon", PackDir, &error));
-    QVERIFY(error.contains("klingon"));
-    QVERIFY(!::applyLanguageByName(config, Language::English, empty.path(), &error));
-    QVERIFY(error.contains("english.lng"));
-    QCOMPARE(config.valueTexts(), ValueTexts());
-
-    // The default language falls back to the built-in words without a pack.
-    QVERIFY(::applyLanguageByName(config, QString(), empty.path(), &error));
-    QCOMPARE(config.valueTexts(), ValueTexts::simplifiedChinese());
-
-    QVERIFY2(::applyLanguageByName(config, Language::English, PackDir, &error), qPrintable(error));
-    QCOMPARE(config.valueTexts().HighText, QStringLiteral("High"));
-    QCOMPARE(config.field(1, Power), QStringLiteral("High"));
 }
 
 QTEST_GUILESS_MAIN(LanguagePackTest)

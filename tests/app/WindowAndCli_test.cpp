@@ -1,0 +1,98 @@
+#include "app/MainWindow.h"
+#include "file/ChannelFile.h"
+#include "ui/TransferWindow.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Presses start in the transfer window once it is up, and closes it when the run is over.
+void pressStartWhenShown(MainWindow &window, RunResult *result)
+{
+    QTimer::singleShot(0, &window, [&window, result] {
+        auto *transfer = window.findChild<TransferWindow *>();
+        QVERIFY(transfer && transfer->isVisible());
+        QObject::connect(transfer, &TransferWindow::runFinished, transfer, [transfer, result](const RunResult &r) {
+            *result = r;
+            transfer->closeButton()->click();
+        });
+        transfer->startButton()->click();
+    });
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The window and kestra-cli start the same way, so the same radio gives the
+// same channel file through either.
+class WindowAndCliTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sameRadioSameFile_data();
+    void sameRadioSameFile();
+};
+
+void WindowAndCliTest::sameRadioSameFile_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::newRow("chinese") << QByteArray();
+    QTest::newRow("english") << QByteArray("[Language]\r\nmsg1=Installation Logs\r\n");
+}
+
+void WindowAndCliTest::sameRadioSameFile()
+{
+    QFETCH(QByteArray, log);
+    // Both programs beside the same packs and installer's log.
+    QTemporaryDir install;
+    const QString program = install.filePath("kestra-cli");
+    QVERIFY(QFile::copy(QStringLiteral(KESTRA_BIN_DIR "/kestra-cli"), program));
+    for (const char *pack : {"chinese.lng", "english.lng", "taiwan.lng"})
+        QVERIFY(QFile::copy(QStringLiteral(KESTRA_BIN_DIR "/") + pack, install.filePath(pack)));
+    if (!log.isEmpty()) {
+        QFile file(install.filePath("UNWISE.INI"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(log);
+    }
+    const QString settings = install.filePath("myini.ini");
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[open]\r\ncommode=12\r\n[list1_rx]\r\nlistcount=2\r\ncombo0=136-174MHz\r\ncombo1=400-470MHz\r\nlistnow=0\r\n");
+    }
+
+    const QString fromCli = install.filePath("cli.t06");
+    QProcess cli;
+    cli.start(program, {"read", "--port", "virtual", "-o", fromCli});
+    QVERIFY(cli.waitForFinished(120000));
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+
+    const QString fromWindow = install.filePath("window.t06");
+    {
+        MainWindow window(settings);
+        window.setExecutableDir(install.path());
+        window.show();
+        window.choosePortName("virtual");
+        RunResult result;
+        pressStartWhenShown(window, &result);
+        window.readRadio();
+        QVERIFY2(result.ok(), qPrintable(result.describe()));
+        QVERIFY(ChannelFile::save(window.config(), fromWindow));
+    }
+
+    const QList<QByteArray> expected = contents(fromWindow).split('\n');
+    QVERIFY(expected.size() > 1);
+    QCOMPARE(contents(fromCli).split('\n'), expected);
+}
+
+QTEST_MAIN(WindowAndCliTest)
+#include "WindowAndCli_test.moc"
