@@ -2,7 +2,6 @@
 
 #include "ChannelRecordCodec.h"
 #include "DtmfCodec.h"
-#include "HexText.h"
 #include "RadioConfig.h"
 #include "SettingsBlocks.h"
 #include "TextCodec.h"
@@ -11,93 +10,80 @@ namespace {
 
 using namespace MemoryMap;
 
-// The password the radio falls back to when the edit does not hold six digits.
-const QString DefaultPasswordData = QStringLiteral("050901060208");
+// Channel aliases and the power-on message: the text, then two bytes FF.
+const QByteArray TextTail(2, char(0xFF));
 
-WriteBlock block(const MemoryBlock &where, const QString &digits, WriteGroup group, bool step = true,
+WriteBlock block(const MemoryBlock &where, const QByteArray &data, WriteGroup group, bool step = true,
                  TransferRule rule = TransferRule::Strict)
 {
-    return {where.address, *fromHexText(digits), rule, group, step};
+    Q_ASSERT(data.size() == where.writeLength);
+    return {where.address, data, rule, group, step};
 }
 
 QString fieldError(const QString &field, const QString &reason) { return field + QLatin1String(": ") + reason; }
 
-CodecResult<QString> codePair(const RadioConfig &config, TextId first, TextId second)
+CodecResult<QByteArray> codePair(const RadioConfig &config, TextId first, TextId second)
 {
-    QString digits;
+    QByteArray data;
     for (TextId id : {first, second}) {
-        const CodecResult<QString> field = dtmfField(config.text(id));
+        const CodecResult<QByteArray> field = encodeDtmfField(config.text(id));
         if (!field)
-            return CodecResult<QString>::failure(fieldError(textSpec(id).key, field.error));
-        digits += field.value;
+            return CodecResult<QByteArray>::failure(fieldError(textSpec(id).key, field.error));
+        data += field.value;
     }
-    return CodecResult<QString>::success(digits);
-}
-
-CodecResult<QString> passwordData(const QString &password)
-{
-    if (password.size() != 6)
-        return CodecResult<QString>::success(DefaultPasswordData);
-    QString digits;
-    for (QChar c : password) {
-        if (hexDigitValue(c) < 0)
-            return CodecResult<QString>::failure(fieldError(textSpec(TextId::Password).key,
-                                                            QStringLiteral("\"%1\" is not a digit").arg(c)));
-        digits += QLatin1Char('0') + c.toUpper();
-    }
-    return CodecResult<QString>::success(digits);
+    return CodecResult<QByteArray>::success(data);
 }
 
 } // namespace
 
-CodecResult<WritePlan> encodeWriteBlocks(const RadioConfig &config, const QString &firstBandChannel)
+CodecResult<WritePlan> encodeWriteBlocks(const RadioConfig &config, int firstBandChannel)
 {
     using Result = CodecResult<WritePlan>;
-    if (firstBandChannel.size() != 2 || !fromHexText(firstBandChannel))
-        return Result::failure(QStringLiteral("first band channel \"%1\" is not two hex digits").arg(firstBandChannel));
+    if (firstBandChannel < 0 || firstBandChannel > NoChannelInBand)
+        return Result::failure(QStringLiteral("first band channel %1 is not a channel").arg(firstBandChannel));
     const ValueTexts &words = config.valueTexts();
     WritePlan plan;
 
     for (int n = 1; n <= ChannelCount; ++n) {
         const ChannelRecord &channel = config.channel(n);
-        const CodecResult<QString> record = encodeChannelRecord(channel, words);
-        const CodecResult<QString> alias = textField(channel[Alias]);
+        const CodecResult<QByteArray> record = encodeChannelRecord(channel, words);
+        const CodecResult<QByteArray> alias = encodeText(channel[Alias]);
         if (!record || !alias) {
             const QString reason = record ? fieldError(channelFieldName(Alias), alias.error) : record.error;
             return Result::failure(QStringLiteral("Channel %1, %2").arg(channelLabel(n), reason));
         }
         plan.push_back(block(channelRecord(n), record.value, WriteGroup::Channels, true, TransferRule::Counted));
-        plan.push_back(block(MemoryMap::alias(n), alias.value + QLatin1String("FFFF"), WriteGroup::Channels, false));
+        plan.push_back(block(MemoryMap::alias(n), alias.value + TextTail, WriteGroup::Channels, false));
     }
 
-    const CodecResult<QString> message = textField(config.text(TextId::OpenMsgNam));
+    const CodecResult<QByteArray> message = encodeText(config.text(TextId::OpenMsgNam));
     if (!message)
         return Result::failure(fieldError(textSpec(TextId::OpenMsgNam).key, message.error));
-    plan.push_back(block(PowerOnMessage, message.value + QLatin1String("FFFF"), WriteGroup::PowerOnMessage));
+    plan.push_back(block(PowerOnMessage, message.value + TextTail, WriteGroup::PowerOnMessage));
     plan.push_back(block(Options, encodeOptionsBlock(config, firstBandChannel), WriteGroup::Options));
     plan.push_back(block(KeysDtmf, encodeKeysDtmfBlock(config), WriteGroup::KeysDtmf));
 
     for (int i = 0; i < CallListBlockCount; ++i) {
-        const CodecResult<QString> pair = codePair(config, callId(2 * i), callId(2 * i + 1));
+        const CodecResult<QByteArray> pair = codePair(config, callId(2 * i), callId(2 * i + 1));
         if (!pair)
             return Result::failure(pair.error);
         plan.push_back(block(callList(i), pair.value, WriteGroup::CallList));
     }
     for (int i = 0; i < ClearedBlockCount; ++i)
-        plan.push_back(block(cleared(i), QString(32, QLatin1Char('F')), WriteGroup::Cleared));
+        plan.push_back(block(cleared(i), QByteArray(cleared(i).writeLength, char(0xFF)), WriteGroup::Cleared));
 
     if (config.isOn(SwitchId::mimaEnabl)) {
-        const CodecResult<QString> password = passwordData(config.text(TextId::Password));
+        const CodecResult<QByteArray> password = encodePassword(config.text(TextId::Password));
         if (!password)
-            return Result::failure(password.error);
+            return Result::failure(fieldError(textSpec(TextId::Password).key, password.error));
         plan.push_back(block(Password, password.value, WriteGroup::Password));
     }
 
-    const CodecResult<QString> ownId = codePair(config, TextId::Private, TextId::StunCode);
+    const CodecResult<QByteArray> ownId = codePair(config, TextId::Private, TextId::StunCode);
     if (!ownId)
         return Result::failure(ownId.error);
     plan.push_back(block(OwnIdStun, ownId.value, WriteGroup::OwnIdStun));
-    const CodecResult<QString> pttId = codePair(config, TextId::BOT, TextId::EOT);
+    const CodecResult<QByteArray> pttId = codePair(config, TextId::BOT, TextId::EOT);
     if (!pttId)
         return Result::failure(pttId.error);
     // The last block ends the write; the gauge then jumps to its maximum.
@@ -105,7 +91,7 @@ CodecResult<WritePlan> encodeWriteBlocks(const RadioConfig &config, const QStrin
     return Result::success(plan);
 }
 
-QString firstBandChannel(const RadioConfig &config)
+int firstBandChannel(const RadioConfig &config)
 {
     const std::optional<BandRange> band = config.channelBand();
     if (band) {
@@ -113,16 +99,16 @@ QString firstBandChannel(const RadioConfig &config)
             bool ok = false;
             const double f = config.field(n, RxFreq).toDouble(&ok);
             if (ok && band->lower <= f && f < band->upper)
-                return hexNumber(n, 2);
+                return n;
         }
     }
-    return QStringLiteral("FF");
+    return NoChannelInBand;
 }
 
-QString applyFirstBandChannel(RadioConfig &config)
+int applyFirstBandChannel(RadioConfig &config)
 {
-    const QString channel = firstBandChannel(config);
-    if (channel == QLatin1String("FF")) {
+    const int channel = firstBandChannel(config);
+    if (channel == NoChannelInBand) {
         config.setList(ListId::VFOMR, 1);
         config.setList(ListId::MRfreqMRCH, 1);
     }
