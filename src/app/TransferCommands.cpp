@@ -104,7 +104,7 @@ void MainWindow::readRadio()
             // The configuration changes only now, when every block has arrived.
             const CodecStatus applied = applyImage(*image, *m_config);
             if (!applied)
-                showWarning(m_messages.TransferErrorText + QStringLiteral("  ") + applied.error);
+                showWarning(m_messages.TransferErrorText + QStringLiteral("  ") + applied.error.text());
         });
 }
 
@@ -121,7 +121,7 @@ void MainWindow::writeRadio()
         [this, plan](int firstBand) {
             const CodecResult<WritePlan> encoded = encodeWriteBlocks(*m_config, firstBand);
             if (!encoded)
-                return m_messages.TransferErrorText + QStringLiteral("  ") + encoded.error;
+                return m_messages.TransferErrorText + QStringLiteral("  ") + encoded.error.text();
             *plan = encoded.value;
             return QString();
         });

@@ -34,7 +34,7 @@ int writeCommand(const QStringList &args)
     // Nothing goes to the radio unless the whole configuration can be encoded.
     const CodecResult<WritePlan> plan = encodeWriteBlocks(config, applyFirstBandChannel(config));
     if (!plan) {
-        err << "kestra-cli write: " << options.channelFile << ": " << plan.error << "\n";
+        err << "kestra-cli write: " << options.channelFile << ": " << plan.error.text() << "\n";
         return ExitUsage;
     }
     const RunResult result = runOnPort(options, config.commMode(), [&plan](LinkEngine &engine) { writeProcedure(engine, plan.value); });

@@ -60,9 +60,7 @@ constexpr std::array<ValueWord, 4> VoiceModes = {
     &ValueTexts::OffText, &ValueTexts::CompText, &ValueTexts::ScramblerText, &ValueTexts::OffText,
 };
 
-QString fieldError(ChannelField f, const QString &reason) { return channelFieldName(f) + QLatin1String(": ") + reason; }
-
-QString checkWords(const ChannelRecord &record, const ValueTexts &words)
+Error checkWords(const ChannelRecord &record, const ValueTexts &words)
 {
     // An empty field is accepted: a channel not yet completed by the editor.
     for (const FieldWords &row : EnumeratedFieldWords) {
@@ -73,9 +71,10 @@ QString checkWords(const ChannelRecord &record, const ValueTexts &words)
         for (ValueWord w : row.words)
             known = known || (w && text == words.*w);
         if (!known)
-            return fieldError(row.field, QStringLiteral("\"%1\" is not a value of the active language").arg(text));
+            return notEncodable(QStringLiteral("%1 is not a value of the active language").arg(quoted(text)))
+                .within(channelFieldName(row.field));
     }
-    return QString();
+    return Error();
 }
 
 quint32 voiceModeBits(const QString &voice, const ValueTexts &words)
@@ -102,27 +101,32 @@ quint32 shiftDigit(const ChannelRecord &record)
 
 QString channelFieldName(ChannelField f) { return QLatin1String(FieldNames[size_t(f)]); }
 
+Error inChannel(const Error &error, const QString &channel)
+{
+    return {error.code, error.where.isEmpty() ? channel : channel + QLatin1String(", ") + error.where, error.detail};
+}
+
 CodecResult<QByteArray> encodeChannelRecord(const ChannelRecord &record, const ValueTexts &words)
 {
     using Result = CodecResult<QByteArray>;
     if (record.isEmpty())
         return Result::success(QByteArray(ChannelRecordLength, char(0xFF)));
-    const QString wordError = checkWords(record, words);
-    if (!wordError.isEmpty())
+    const Error wordError = checkWords(record, words);
+    if (wordError.failed())
         return Result::failure(wordError);
 
     const CodecResult<quint32> rx = encodeFrequency(record[RxFreq]);
     if (!rx)
-        return Result::failure(fieldError(RxFreq, rx.error));
+        return Result::failure(rx.error.within(channelFieldName(RxFreq)));
     const CodecResult<quint32> tx = encodeFrequency(record[TxFreq]);
     if (!tx)
-        return Result::failure(fieldError(TxFreq, tx.error));
+        return Result::failure(tx.error.within(channelFieldName(TxFreq)));
     const CodecResult<quint16> rxTone = encodeRxTone(record[RxTone], words.OffText);
     if (!rxTone)
-        return Result::failure(fieldError(RxTone, rxTone.error));
+        return Result::failure(rxTone.error.within(channelFieldName(RxTone)));
     const CodecResult<quint16> txTone = encodeTxTone(record[TxTone], words.OffText);
     if (!txTone)
-        return Result::failure(fieldError(TxTone, txTone.error));
+        return Result::failure(txTone.error.within(channelFieldName(TxTone)));
 
     QByteArray bytes(reinterpret_cast<const char *>(RecordTemplate.data()), ChannelRecordLength);
     writeBits(bytes, RxFrequency, rx.value);
@@ -146,17 +150,17 @@ CodecResult<ChannelRecord> decodeChannelRecord(const QByteArray &bytes, const Va
 {
     using Result = CodecResult<ChannelRecord>;
     if (bytes.size() != ChannelRecordLength)
-        return Result::failure(QStringLiteral("channel record of %1 bytes, not 16").arg(bytes.size()));
+        return Result::failure(notDecodable(QStringLiteral("channel record of %1 bytes, not 16").arg(bytes.size())));
     ChannelRecord record;
     if (uchar(bytes[0]) == 0xFF)
         return Result::success(record);
 
     const CodecResult<QString> rx = decodeFrequency(readBits(bytes, RxFrequency));
     if (!rx)
-        return Result::failure(fieldError(RxFreq, rx.error));
+        return Result::failure(rx.error.within(channelFieldName(RxFreq)));
     const CodecResult<QString> tx = decodeFrequency(readBits(bytes, TxFrequency));
     if (!tx)
-        return Result::failure(fieldError(TxFreq, tx.error));
+        return Result::failure(tx.error.within(channelFieldName(TxFreq)));
     record[RxFreq] = rx.value;
     record[TxFreq] = tx.value;
     decodeTone(quint16(readBits(bytes, RxToneField)), RxTone, record, words.OffText);

@@ -15,6 +15,8 @@ constexpr int ChannelRecordLength = 16;
 
 // The field's key as error messages name it ("RxTone").
 QString channelFieldName(ChannelField f);
+// A record's error as its channel reports it: "Channel 003, RxTone".
+Error inChannel(const Error &error, const QString &channel);
 
 // 16 bytes FF for an empty channel. Refuses, naming the field, a frequency
 // that is not a committed frequency, a tone that is not in the active tone

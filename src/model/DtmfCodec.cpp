@@ -30,12 +30,13 @@ int valueOf(QChar c)
 CodecResult<QByteArray> encodeDtmfField(const QString &code)
 {
     if (code.size() > DtmfCodeMaxLength)
-        return CodecResult<QByteArray>::failure(QStringLiteral("\"%1\" is longer than 15 digits").arg(code));
+        return CodecResult<QByteArray>::failure(notEncodable(QStringLiteral("%1 is longer than 15 digits").arg(quoted(code))));
     QByteArray field(DtmfFieldLength, char(0xFF));
     for (int i = 0; i < code.size(); ++i) {
         const int value = valueOf(code[i]);
         if (value < 0)
-            return CodecResult<QByteArray>::failure(QStringLiteral("\"%1\" in \"%2\" is not a DTMF digit").arg(QString(code[i]), code));
+            return CodecResult<QByteArray>::failure(
+                notEncodable(QStringLiteral("%1 in %2 is not a DTMF digit").arg(quoted(QString(code[i])), quoted(code))));
         writeBits(field, digitAt(i), quint32(value));
     }
     writeBits(field, Count, quint32(code.size()));
@@ -45,7 +46,7 @@ CodecResult<QByteArray> encodeDtmfField(const QString &code)
 CodecResult<QString> decodeDtmfField(const QByteArray &field)
 {
     if (field.size() != DtmfFieldLength)
-        return CodecResult<QString>::failure(QStringLiteral("DTMF field of %1 bytes, not 8").arg(field.size()));
+        return CodecResult<QString>::failure(notDecodable(QStringLiteral("DTMF field of %1 bytes, not 8").arg(field.size())));
     QString code;
     const int count = int(readBits(field, Count));
     for (int i = 0; i < count; ++i)

@@ -41,7 +41,7 @@ CodecResult<quint32> encodeFrequency(const QString &frequency)
             return CodecResult<quint32>::success(field << 8 | row.sixteenths);
         }
     }
-    return CodecResult<quint32>::failure(QStringLiteral("\"%1\" is not a channel frequency").arg(frequency));
+    return CodecResult<quint32>::failure(notEncodable(QStringLiteral("%1 is not a channel frequency").arg(quoted(frequency))));
 }
 
 CodecResult<QString> decodeFrequency(quint32 field)
@@ -52,7 +52,7 @@ CodecResult<QString> decodeFrequency(quint32 field)
     for (int shift = 28; shift >= 8; shift -= 4) {
         const quint32 digit = field >> shift & 0xF;
         if (digit > 9)
-            return CodecResult<QString>::failure(QStringLiteral("frequency field \"%1\" is not decimal").arg(hexNumber(field, 8)));
+            return CodecResult<QString>::failure(notDecodable(QStringLiteral("frequency field \"%1\" is not decimal").arg(hexNumber(field, 8))));
         text += QLatin1Char(char('0' + digit));
         if (shift == 20)
             text += QLatin1Char('.');

@@ -126,7 +126,7 @@ CodecStatus checkLength(const QByteArray &block, int length)
 {
     if (block.size() == length)
         return CodecStatus::success();
-    return CodecStatus::failure(QStringLiteral("block of %1 bytes, not %2").arg(block.size()).arg(length));
+    return CodecStatus::failure(notDecodable(QStringLiteral("block of %1 bytes, not %2").arg(block.size()).arg(length)));
 }
 
 template <size_t N, size_t M>
@@ -232,7 +232,7 @@ CodecResult<QByteArray> encodePassword(const QString &password)
     for (int i = 0; i < PasswordLength; ++i) {
         const int digit = hexDigitValue(password[i]);
         if (digit < 0)
-            return CodecResult<QByteArray>::failure(QStringLiteral("\"%1\" is not a digit").arg(password[i]));
+            return CodecResult<QByteArray>::failure(notEncodable(QStringLiteral("%1 is not a digit").arg(quoted(QString(password[i])))));
         block[i] = char(digit);
     }
     return CodecResult<QByteArray>::success(block);
@@ -241,7 +241,7 @@ CodecResult<QByteArray> encodePassword(const QString &password)
 CodecResult<QString> decodePassword(const QByteArray &block)
 {
     if (block.size() < PasswordLength)
-        return CodecResult<QString>::failure(QStringLiteral("block of %1 bytes, shorter than 6").arg(block.size()));
+        return CodecResult<QString>::failure(notDecodable(QStringLiteral("block of %1 bytes, shorter than 6").arg(block.size())));
     QString password;
     for (int i = 0; i < PasswordLength; ++i)
         password += hexDigit(int(readBits(block, passwordDigit(i))));

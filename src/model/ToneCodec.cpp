@@ -37,7 +37,7 @@ CodecResult<quint16> encodeTone(const QString &toneText, const QString &offText,
         return CodecResult<quint16>::success(ToneOff);
     const int position = toneCodePosition(text, offText);
     if (position <= 0)
-        return CodecResult<quint16>::failure(QStringLiteral("\"%1\" is not in the tone list").arg(text));
+        return CodecResult<quint16>::failure(notEncodable(QStringLiteral("%1 is not in the tone list").arg(quoted(text))));
     // The radio's code byte is keyed on the tone's whole-number part, or on the
     // DCS code's three octal digits read as a decimal number.
     if (position <= CtcssCount)

@@ -20,45 +20,39 @@ WriteBlock block(const MemoryBlock &where, const QByteArray &data, WriteGroup gr
     return {where.address, data, rule, group, step};
 }
 
-QString fieldError(const QString &field, const QString &reason) { return field + QLatin1String(": ") + reason; }
-
 CodecResult<QByteArray> codePair(const RadioConfig &config, TextId first, TextId second)
 {
     QByteArray data;
     for (TextId id : {first, second}) {
         const CodecResult<QByteArray> field = encodeDtmfField(config.text(id));
         if (!field)
-            return CodecResult<QByteArray>::failure(fieldError(textSpec(id).key, field.error));
+            return CodecResult<QByteArray>::failure(field.error.within(textSpec(id).key));
         data += field.value;
     }
     return CodecResult<QByteArray>::success(data);
 }
 
-} // namespace
-
-CodecResult<WritePlan> encodeWriteBlocks(const RadioConfig &config, int firstBandChannel)
+Error encodeChannels(const RadioConfig &config, WritePlan &plan)
 {
-    using Result = CodecResult<WritePlan>;
-    if (firstBandChannel < 0 || firstBandChannel > NoChannelInBand)
-        return Result::failure(QStringLiteral("first band channel %1 is not a channel").arg(firstBandChannel));
-    const ValueTexts &words = config.valueTexts();
-    WritePlan plan;
-
     for (int n = 1; n <= ChannelCount; ++n) {
         const ChannelRecord &channel = config.channel(n);
-        const CodecResult<QByteArray> record = encodeChannelRecord(channel, words);
+        const CodecResult<QByteArray> record = encodeChannelRecord(channel, config.valueTexts());
         const CodecResult<QByteArray> alias = encodeText(channel[Alias]);
         if (!record || !alias) {
-            const QString reason = record ? fieldError(channelFieldName(Alias), alias.error) : record.error;
-            return Result::failure(QStringLiteral("Channel %1, %2").arg(channelLabel(n), reason));
+            const Error error = record ? alias.error.within(channelFieldName(Alias)) : record.error;
+            return inChannel(error, QStringLiteral("Channel ") + channelLabel(n));
         }
         plan.push_back(block(channelRecord(n), record.value, WriteGroup::Channels, true, TransferRule::Counted));
         plan.push_back(block(MemoryMap::alias(n), alias.value + TextTail, WriteGroup::Channels, false));
     }
+    return Error();
+}
 
+Error encodeSettings(const RadioConfig &config, int firstBandChannel, WritePlan &plan)
+{
     const CodecResult<QByteArray> message = encodeText(config.text(TextId::OpenMsgNam));
     if (!message)
-        return Result::failure(fieldError(textSpec(TextId::OpenMsgNam).key, message.error));
+        return message.error.within(textSpec(TextId::OpenMsgNam).key);
     plan.push_back(block(PowerOnMessage, message.value + TextTail, WriteGroup::PowerOnMessage));
     plan.push_back(block(Options, encodeOptionsBlock(config, firstBandChannel), WriteGroup::Options));
     plan.push_back(block(KeysDtmf, encodeKeysDtmfBlock(config), WriteGroup::KeysDtmf));
@@ -66,7 +60,7 @@ CodecResult<WritePlan> encodeWriteBlocks(const RadioConfig &config, int firstBan
     for (int i = 0; i < CallListBlockCount; ++i) {
         const CodecResult<QByteArray> pair = codePair(config, callId(2 * i), callId(2 * i + 1));
         if (!pair)
-            return Result::failure(pair.error);
+            return pair.error;
         plan.push_back(block(callList(i), pair.value, WriteGroup::CallList));
     }
     for (int i = 0; i < ClearedBlockCount; ++i)
@@ -75,19 +69,35 @@ CodecResult<WritePlan> encodeWriteBlocks(const RadioConfig &config, int firstBan
     if (config.isOn(SwitchId::mimaEnabl)) {
         const CodecResult<QByteArray> password = encodePassword(config.text(TextId::Password));
         if (!password)
-            return Result::failure(fieldError(textSpec(TextId::Password).key, password.error));
+            return password.error.within(textSpec(TextId::Password).key);
         plan.push_back(block(Password, password.value, WriteGroup::Password));
     }
 
     const CodecResult<QByteArray> ownId = codePair(config, TextId::Private, TextId::StunCode);
     if (!ownId)
-        return Result::failure(ownId.error);
+        return ownId.error;
     plan.push_back(block(OwnIdStun, ownId.value, WriteGroup::OwnIdStun));
     const CodecResult<QByteArray> pttId = codePair(config, TextId::BOT, TextId::EOT);
     if (!pttId)
-        return Result::failure(pttId.error);
+        return pttId.error;
     // The last block ends the write; the gauge then jumps to its maximum.
     plan.push_back(block(PttIdCodes, pttId.value, WriteGroup::PttIdCodes, false));
+    return Error();
+}
+
+} // namespace
+
+CodecResult<WritePlan> encodeWriteBlocks(const RadioConfig &config, int firstBandChannel)
+{
+    using Result = CodecResult<WritePlan>;
+    if (firstBandChannel < 0 || firstBandChannel > NoChannelInBand)
+        return Result::failure(notEncodable(QStringLiteral("first band channel %1 is not a channel").arg(firstBandChannel)));
+    WritePlan plan;
+    Error error = encodeChannels(config, plan);
+    if (error.ok())
+        error = encodeSettings(config, firstBandChannel, plan);
+    if (error.failed())
+        return Result::failure(error);
     return Result::success(plan);
 }
 

@@ -272,7 +272,7 @@ void ChannelRecordCodecTest::recordEncoding()
     QFETCH(ChannelRecord, record);
     QFETCH(QByteArray, bytes);
     const CodecResult<QByteArray> encoded = encodeChannelRecord(record, W);
-    QVERIFY2(encoded.ok(), qPrintable(encoded.error));
+    QVERIFY2(encoded.ok(), qPrintable(encoded.error.text()));
     QCOMPARE(encoded.value, bytes);
 }
 
@@ -295,7 +295,7 @@ void ChannelRecordCodecTest::recordRefusesNamingTheField()
     r[field] = text;
     const CodecResult<QByteArray> encoded = encodeChannelRecord(r, W);
     QVERIFY(!encoded.ok());
-    QVERIFY2(encoded.error.contains(channelFieldName(field)) && encoded.error.contains(text), qPrintable(encoded.error));
+    QVERIFY2(encoded.error.text().contains(channelFieldName(field)) && encoded.error.text().contains(text), qPrintable(encoded.error.text()));
 }
 
 void ChannelRecordCodecTest::recordDecoding()
@@ -303,7 +303,7 @@ void ChannelRecordCodecTest::recordDecoding()
     // Every field a decoded record holds survives a second encode and decode.
     const QByteArray bytes = QByteArray::fromHex("43500604FFFFFFFF6BE40281FFFF79A0");
     const CodecResult<ChannelRecord> decoded = decodeChannelRecord(bytes, W);
-    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+    QVERIFY2(decoded.ok(), qPrintable(decoded.error.text()));
     const ChannelRecord &r = decoded.value;
     QCOMPARE(r[RxFreq], QStringLiteral("435.00625"));
     QCOMPARE(r[TxFreq], QString());
@@ -339,10 +339,10 @@ void ChannelRecordCodecTest::recordRefusesFrequencyThatIsNotDecimal()
 {
     const CodecResult<ChannelRecord> rx = decodeChannelRecord(QByteArray::fromHex("4A85000043850000028202C1FFFFF000"), W);
     QVERIFY(!rx.ok());
-    QVERIFY2(rx.error.contains(QStringLiteral("RxFreq")) && rx.error.contains(QStringLiteral("4A850000")), qPrintable(rx.error));
+    QVERIFY2(rx.error.text().contains(QStringLiteral("RxFreq")) && rx.error.text().contains(QStringLiteral("4A850000")), qPrintable(rx.error.text()));
     const CodecResult<ChannelRecord> tx = decodeChannelRecord(QByteArray::fromHex("438500004385D000028202C1FFFFF000"), W);
     QVERIFY(!tx.ok());
-    QVERIFY2(tx.error.contains(QStringLiteral("TxFreq")), qPrintable(tx.error));
+    QVERIFY2(tx.error.text().contains(QStringLiteral("TxFreq")), qPrintable(tx.error.text()));
 }
 
 QTEST_GUILESS_MAIN(ChannelRecordCodecTest)

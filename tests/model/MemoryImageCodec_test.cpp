@@ -181,7 +181,7 @@ void MemoryImageCodecTest::readCraftedImage()
     put(image, MemoryMap::OwnIdStun.address, "1AAAFFFFFFFFFFF4" "BCD0FFFFFFFFFFF4");
 
     const CodecStatus status = applyImage(image, config);
-    QVERIFY2(status.ok(), qPrintable(status.error));
+    QVERIFY2(status.ok(), qPrintable(status.error.text()));
 
     QCOMPARE(config.field(1, RxFreq), QStringLiteral("435.00625"));
     QCOMPARE(config.field(1, TxFreq), QString());
@@ -328,9 +328,8 @@ void MemoryImageCodecTest::badImageChangesNothing()
 
     const CodecStatus status = applyImage(image, config);
     QVERIFY(!status.ok());
-    QVERIFY2(status.error.contains(QStringLiteral("0370")) && status.error.contains(QStringLiteral("007"))
-                 && status.error.contains(QStringLiteral("RxFreq")),
-             qPrintable(status.error));
+    QCOMPARE(status.error.code, ErrorCode::NotDecodable);
+    QCOMPARE(status.error.text(), QStringLiteral("Block 0370: channel 007, RxFreq: frequency field \"4A850000\" is not decimal"));
     QCOMPARE(config.field(1, RxFreq), QStringLiteral("438.50000"));
     QCOMPARE(config.text(TextId::OpenMsgNam), QString());
 }
@@ -402,7 +401,7 @@ void MemoryImageCodecTest::writeOnlyChannelOne()
     programChannel(config, 1, QStringLiteral("438.50000"));
     config.setField(1, Alias, QStringLiteral("CH1"));
     const CodecResult<WritePlan> plan = encodeWriteBlocks(config, firstBandChannel(config));
-    QVERIFY2(plan.ok(), qPrintable(plan.error));
+    QVERIFY2(plan.ok(), qPrintable(plan.error.text()));
     const WritePlan &blocks = plan.value;
 
     QCOMPARE(blocks[0].address, 0x0310);
@@ -483,11 +482,20 @@ void MemoryImageCodecTest::writeRefusesNamingChannelAndField_data()
     QTest::addColumn<int>("channel");
     QTest::addColumn<int>("field"); // ChannelField, or -1 for the text below
     QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("English off word as tone") << 3 << int(RxTone) << "OFF" << "Channel 003, RxTone";
-    QTest::newRow("English power word") << 199 << int(Power) << "High" << "Channel 199, Power";
-    QTest::newRow("alias too long") << 12 << int(Alias) << "ABCDEFG" << "Channel 012, Alias";
-    QTest::newRow("DTMF E in a call entry") << 0 << -1 << "12E" << "Call4";
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("English off word as tone")
+        << 3 << int(RxTone) << "OFF" << "Channel 003, RxTone" << "\"OFF\" is not in the tone list";
+    QTest::newRow("English power word")
+        << 199 << int(Power) << "High" << "Channel 199, Power" << "\"High\" is not a value of the active language";
+    QTest::newRow("half-typed frequency")
+        << 7 << int(TxFreq) << "438.5" << "Channel 007, TxFreq" << "\"438.5\" is not a channel frequency";
+    QTest::newRow("alias too long")
+        << 12 << int(Alias) << "ABCDEFG" << "Channel 012, Alias" << "\"ABCDEFG\" is longer than 6 characters";
+    // A channel file may hold anything: the message quotes no more than 40 characters of it.
+    QTest::newRow("huge alias") << 12 << int(Alias) << QString(500, 'A') << "Channel 012, Alias"
+                                << "\"" + QString(40, 'A') + "...\" (500 characters) is longer than 6 characters";
+    QTest::newRow("DTMF E in a call entry") << 0 << -1 << "12E" << "Call4" << "\"E\" in \"12E\" is not a DTMF digit";
 }
 
 void MemoryImageCodecTest::writeRefusesNamingChannelAndField()
@@ -495,7 +503,8 @@ void MemoryImageCodecTest::writeRefusesNamingChannelAndField()
     QFETCH(int, channel);
     QFETCH(int, field);
     QFETCH(QString, value);
-    QFETCH(QString, expected);
+    QFETCH(QString, where);
+    QFETCH(QString, detail);
     RadioConfig config;
     prepare(config);
     if (field >= 0) {
@@ -506,7 +515,9 @@ void MemoryImageCodecTest::writeRefusesNamingChannelAndField()
     }
     const CodecResult<WritePlan> plan = encodeWriteBlocks(config, NoChannelInBand);
     QVERIFY(!plan.ok());
-    QVERIFY2(plan.error.contains(expected) && plan.error.contains(value), qPrintable(plan.error));
+    QCOMPARE(plan.error.code, ErrorCode::NotEncodable);
+    QCOMPARE(plan.error.where, where);
+    QCOMPARE(plan.error.detail, detail);
     QVERIFY(plan.value.empty());
 }
 
@@ -598,7 +609,7 @@ void MemoryImageCodecTest::roundTripThroughTheRadio()
     QCOMPARE(firstChannel, 199);
 
     const CodecResult<WritePlan> plan = encodeWriteBlocks(source, firstChannel);
-    QVERIFY2(plan.ok(), qPrintable(plan.error));
+    QVERIFY2(plan.ok(), qPrintable(plan.error.text()));
     MemoryImage image;
     put(image, MemoryMap::BandLimits.address, BandLimits);
     applyWriteBlocks(plan.value, image);
@@ -606,7 +617,7 @@ void MemoryImageCodecTest::roundTripThroughTheRadio()
     RadioConfig target;
     prepare(target);
     const CodecStatus status = applyImage(image, target);
-    QVERIFY2(status.ok(), qPrintable(status.error));
+    QVERIFY2(status.ok(), qPrintable(status.error.text()));
     QCOMPARE(firstDifference(source, target), QString());
 }
 

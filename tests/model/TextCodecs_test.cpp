@@ -25,6 +25,7 @@ private slots:
     void dtmfRefusals();
     void everyDtmfDigitAndLengthRoundTrips();
     void hexText();
+    void failureIsExplicit();
     void decodersSurviveRandomInput();
 };
 
@@ -76,7 +77,7 @@ void TextCodecsTest::aliasRefusals()
     QVERIFY(!decodeText(QByteArray::fromHex("1217010F0F")).ok());
     const CodecResult<QByteArray> tooLong = encodeText(QStringLiteral("CHANNEL"));
     QVERIFY(!tooLong.ok());
-    QVERIFY(tooLong.error.contains(QStringLiteral("CHANNEL")));
+    QVERIFY(tooLong.error.text().contains(QStringLiteral("CHANNEL")));
 }
 
 void TextCodecsTest::everyAliasCharacterRoundTrips()
@@ -144,7 +145,7 @@ void TextCodecsTest::dtmfRefusals()
     QFETCH(QString, code);
     const CodecResult<QByteArray> field = encodeDtmfField(code);
     QVERIFY(!field.ok());
-    QVERIFY2(field.error.contains(code), qPrintable(field.error));
+    QVERIFY2(field.error.text().contains(code), qPrintable(field.error.text()));
 }
 
 void TextCodecsTest::everyDtmfDigitAndLengthRoundTrips()
@@ -173,6 +174,18 @@ void TextCodecsTest::hexText()
     QVERIFY(!fromHexText(u"0G").has_value());
     QCOMPARE(hexNumber(0x2D0, 4), QStringLiteral("02D0"));
     QCOMPARE(hexNumber(0xFFFFFFFF, 8), QStringLiteral("FFFFFFFF"));
+}
+
+void TextCodecsTest::failureIsExplicit()
+{
+    // A failure stays a failure even when it has nothing to say.
+    const CodecResult<int> result = CodecResult<int>::failure(notDecodable(QString()));
+    QVERIFY(!result.ok());
+    QVERIFY(!result);
+    QCOMPARE(result.error.code, ErrorCode::NotDecodable);
+    QVERIFY(!CodecStatus::failure(notEncodable(QString())).ok());
+    QVERIFY(CodecResult<int>::success(0).ok());
+    QVERIFY(CodecStatus::success().ok());
 }
 
 void TextCodecsTest::decodersSurviveRandomInput()

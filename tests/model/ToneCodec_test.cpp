@@ -106,8 +106,8 @@ void ToneCodecTest::encode()
     QFETCH(uint, transmit);
     const CodecResult<quint16> rx = encodeRxTone(tone, Off);
     const CodecResult<quint16> tx = encodeTxTone(tone, Off);
-    QVERIFY2(rx.ok(), qPrintable(rx.error));
-    QVERIFY2(tx.ok(), qPrintable(tx.error));
+    QVERIFY2(rx.ok(), qPrintable(rx.error.text()));
+    QVERIFY2(tx.ok(), qPrintable(tx.error.text()));
     QCOMPARE(uint(rx.value), receive);
     QCOMPARE(uint(tx.value), transmit);
 }
@@ -127,7 +127,7 @@ void ToneCodecTest::encodeRefusesTextsOutsideTheList()
     QFETCH(QString, tone);
     for (const CodecResult<quint16> &r : {encodeRxTone(tone, Off), encodeTxTone(tone, Off)}) {
         QVERIFY(!r.ok());
-        QVERIFY2(r.error.contains(tone), qPrintable(r.error));
+        QVERIFY2(r.error.text().contains(tone), qPrintable(r.error.text()));
     }
 }
 
