@@ -1,3 +1,4 @@
+#include "model/BitField.h"
 #include "model/HexText.h"
 #include "model/ImageDecoder.h"
 #include "model/RadioConfig.h"
@@ -96,6 +97,8 @@ class MemoryImageCodecTest : public QObject {
     Q_OBJECT
 private slots:
     void memoryImageBlocks();
+    void bitFields_data();
+    void bitFields();
     void readPlanOrder();
     void readCraftedImage();
     void readOptionDigit_data();
@@ -130,6 +133,40 @@ void MemoryImageCodecTest::memoryImageBlocks()
     QVERIFY(image == before);
     QCOMPARE(image.block(0x1C39, 8), QByteArray());
     QCOMPARE(image.block(0x0310, 16), QByteArray(16, char(0xFF)));
+}
+
+void MemoryImageCodecTest::bitFields_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<uint>("read");
+    QTest::addColumn<uint>("write");
+    QTest::addColumn<QByteArray>("after"); // the block 0123456789ABCDEF once written
+    QTest::newRow("four bytes") << 0 << 0 << 32 << 0x01234567u << 0x14652500u << QByteArray::fromHex("1465250089ABCDEF");
+    QTest::newRow("three digits over two bytes") << 0 << 4 << 12 << 0x012u << 0xABCu << QByteArray::fromHex("ABC3456789ABCDEF");
+    QTest::newRow("two bytes") << 4 << 0 << 16 << 0x89ABu << 0x0282u << QByteArray::fromHex("012345670282CDEF");
+    QTest::newRow("high digit") << 7 << 4 << 4 << 0xEu << 0x1u << QByteArray::fromHex("0123456789ABCD1F");
+    QTest::newRow("low digit") << 7 << 0 << 4 << 0xFu << 0x1u << QByteArray::fromHex("0123456789ABCDE1");
+    QTest::newRow("one bit") << 3 << 1 << 1 << 1u << 0u << QByteArray::fromHex("0123456589ABCDEF");
+    QTest::newRow("two bits") << 3 << 2 << 2 << 1u << 2u << QByteArray::fromHex("0123456B89ABCDEF");
+    QTest::newRow("value wider than the field") << 2 << 4 << 4 << 0x4u << 0x1Fu << QByteArray::fromHex("0123F56789ABCDEF");
+}
+
+void MemoryImageCodecTest::bitFields()
+{
+    QFETCH(int, offset);
+    QFETCH(int, bit);
+    QFETCH(int, width);
+    QFETCH(uint, read);
+    QFETCH(uint, write);
+    QFETCH(QByteArray, after);
+    QByteArray block = QByteArray::fromHex("0123456789ABCDEF");
+    const BitField field{offset, bit, width};
+    QCOMPARE(uint(readBits(block, field)), read);
+    writeBits(block, field, write);
+    QCOMPARE(block, after);
+    QCOMPARE(uint(readBits(block, field)), write & ((1ull << width) - 1));
 }
 
 void MemoryImageCodecTest::readPlanOrder()
