@@ -51,8 +51,10 @@ CodecResult<QString> decodeFrequency(quint32 field)
     QString text;
     for (int shift = 28; shift >= 8; shift -= 4) {
         const quint32 digit = field >> shift & 0xF;
-        if (digit > 9)
-            return CodecResult<QString>::failure(notDecodable(QStringLiteral("frequency field \"%1\" is not decimal").arg(hexNumber(field, 8))));
+        if (digit > 9) {
+            return CodecResult<QString>::failure(
+                notDecodable(QStringLiteral("frequency field \"%1\" is not decimal").arg(hexNumber(field, 8))));
+        }
         text += QLatin1Char(char('0' + digit));
         if (shift == 20)
             text += QLatin1Char('.');

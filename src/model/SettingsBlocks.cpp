@@ -161,11 +161,13 @@ CodecStatus decodeBlock(const QByteArray &block, int length, const BlockField (&
     for (const BlockField &f : fields) {
         const int value = int(readBits(block, f.at));
         switch (f.kind) {
-        case Kind::List:
+        case Kind::List: {
+            const bool overflow = f.overflowFrom > 0 && value >= f.overflowFrom;
             // A value the list has no entry for (a step of 5, a squelch of A) is
             // passed on all the same: setting a position the list lacks changes nothing.
-            changes.push_back(ConfigChange::list(ListId(f.id), f.overflowFrom > 0 && value >= f.overflowFrom ? f.overflowPosition : value));
+            changes.push_back(ConfigChange::list(ListId(f.id), overflow ? f.overflowPosition : value));
             break;
+        }
         case Kind::Switch:
             changes.push_back(ConfigChange::onOff(SwitchId(f.id), value != 0));
             break;
@@ -231,8 +233,10 @@ CodecResult<QByteArray> encodePassword(const QString &password)
         return CodecResult<QByteArray>::success(block);
     for (int i = 0; i < PasswordLength; ++i) {
         const int digit = hexDigitValue(password[i]);
-        if (digit < 0)
-            return CodecResult<QByteArray>::failure(notEncodable(QStringLiteral("%1 is not a digit").arg(quoted(QString(password[i])))));
+        if (digit < 0) {
+            return CodecResult<QByteArray>::failure(
+                notEncodable(QStringLiteral("%1 is not a digit").arg(quoted(QString(password[i])))));
+        }
         block[i] = char(digit);
     }
     return CodecResult<QByteArray>::success(block);
@@ -241,7 +245,8 @@ CodecResult<QByteArray> encodePassword(const QString &password)
 CodecResult<QString> decodePassword(const QByteArray &block)
 {
     if (block.size() < PasswordLength)
-        return CodecResult<QString>::failure(notDecodable(QStringLiteral("block of %1 bytes, shorter than 6").arg(block.size())));
+        return CodecResult<QString>::failure(
+            notDecodable(QStringLiteral("block of %1 bytes, shorter than 6").arg(block.size())));
     QString password;
     for (int i = 0; i < PasswordLength; ++i)
         password += hexDigit(int(readBits(block, passwordDigit(i))));

@@ -33,14 +33,16 @@ CodecResult<QByteArray> encodeText(const QString &text)
             field += char(code);
     }
     if (field.size() > TextFieldLength)
-        return CodecResult<QByteArray>::failure(notEncodable(QStringLiteral("%1 is longer than 6 characters").arg(quoted(text))));
+        return CodecResult<QByteArray>::failure(
+            notEncodable(QStringLiteral("%1 is longer than 6 characters").arg(quoted(text))));
     return CodecResult<QByteArray>::success(field.leftJustified(TextFieldLength, SpaceCode));
 }
 
 CodecResult<QString> decodeText(const QByteArray &field)
 {
     if (field.size() < TextFieldLength)
-        return CodecResult<QString>::failure(notDecodable(QStringLiteral("text field of %1 bytes is shorter than 6").arg(field.size())));
+        return CodecResult<QString>::failure(
+            notDecodable(QStringLiteral("text field of %1 bytes is shorter than 6").arg(field.size())));
     const QByteArray bytes = field.left(TextFieldLength);
     QString text;
     if (bytes == QByteArray(TextFieldLength, char(0xFF)))

@@ -295,7 +295,9 @@ void ChannelRecordCodecTest::recordRefusesNamingTheField()
     r[field] = text;
     const CodecResult<QByteArray> encoded = encodeChannelRecord(r, W);
     QVERIFY(!encoded.ok());
-    QVERIFY2(encoded.error.text().contains(channelFieldName(field)) && encoded.error.text().contains(text), qPrintable(encoded.error.text()));
+    QCOMPARE(encoded.error.code, ErrorCode::NotEncodable);
+    QCOMPARE(encoded.error.where, channelFieldName(field));
+    QVERIFY2(encoded.error.detail.contains(text), qPrintable(encoded.error.text()));
 }
 
 void ChannelRecordCodecTest::recordDecoding()
@@ -339,10 +341,11 @@ void ChannelRecordCodecTest::recordRefusesFrequencyThatIsNotDecimal()
 {
     const CodecResult<ChannelRecord> rx = decodeChannelRecord(QByteArray::fromHex("4A85000043850000028202C1FFFFF000"), W);
     QVERIFY(!rx.ok());
-    QVERIFY2(rx.error.text().contains(QStringLiteral("RxFreq")) && rx.error.text().contains(QStringLiteral("4A850000")), qPrintable(rx.error.text()));
+    QCOMPARE(rx.error.code, ErrorCode::NotDecodable);
+    QCOMPARE(rx.error.text(), QStringLiteral("RxFreq: frequency field \"4A850000\" is not decimal"));
     const CodecResult<ChannelRecord> tx = decodeChannelRecord(QByteArray::fromHex("438500004385D000028202C1FFFFF000"), W);
     QVERIFY(!tx.ok());
-    QVERIFY2(tx.error.text().contains(QStringLiteral("TxFreq")), qPrintable(tx.error.text()));
+    QCOMPARE(tx.error.where, QStringLiteral("TxFreq"));
 }
 
 QTEST_GUILESS_MAIN(ChannelRecordCodecTest)
