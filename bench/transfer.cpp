@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     }
     const CodecResult<WritePlan> plan = encodeWriteBlocks(config, applyFirstBandChannel(config));
     if (!plan) {
-        std::fprintf(stderr, "%s\n", qPrintable(plan.error));
+        std::fprintf(stderr, "%s\n", qPrintable(plan.error.text()));
         return 1;
     }
     report("write", [&plan](Transport &t, const LinkOptions &o, RunControl &c) { return writeRadio(t, o, c, plan.value); });

@@ -49,7 +49,7 @@ QString failureMessage(const MessageTexts &texts, const RunResult &result)
 // on this thread after a successful run.
 void launchTransfer(MainWindow &window, QAction *command, const QString &startText, const Procedure &procedure,
                     const std::function<void()> &succeeded,
-                    const std::function<QString(const QString &firstBandChannel)> &prepare = {})
+                    const std::function<QString(int firstBandChannel)> &prepare = {})
 {
     window.pages()->setCurrentIndex(ChannelTablePageIndex);
     window.channelTablePage()->commitEditors();
@@ -61,7 +61,7 @@ void launchTransfer(MainWindow &window, QAction *command, const QString &startTe
     }
 
     // What the window works out when it is shown; the write needs it.
-    const QString firstBand = applyFirstBandChannel(window.config());
+    const int firstBand = applyFirstBandChannel(window.config());
     if (prepare) {
         const QString refusal = prepare(firstBand);
         if (!refusal.isEmpty()) {
@@ -104,7 +104,7 @@ void MainWindow::readRadio()
             // The configuration changes only now, when every block has arrived.
             const CodecStatus applied = applyImage(*image, *m_config);
             if (!applied)
-                showWarning(m_messages.TransferErrorText + QStringLiteral("  ") + applied.error);
+                showWarning(m_messages.TransferErrorText + QStringLiteral("  ") + applied.error.text());
         });
 }
 
@@ -118,10 +118,10 @@ void MainWindow::writeRadio()
         *this, m_actions.write, m_messages.WriteButtonText,
         [plan](LinkEngine &engine) { writeProcedure(engine, *plan); },
         [] {},
-        [this, plan](const QString &firstBand) {
+        [this, plan](int firstBand) {
             const CodecResult<WritePlan> encoded = encodeWriteBlocks(*m_config, firstBand);
             if (!encoded)
-                return m_messages.TransferErrorText + QStringLiteral("  ") + encoded.error;
+                return m_messages.TransferErrorText + QStringLiteral("  ") + encoded.error.text();
             *plan = encoded.value;
             return QString();
         });

@@ -67,7 +67,7 @@ int readCommand(const Invocation &call)
     }
     const CodecStatus applied = applyImage(image, config);
     if (!applied) {
-        err << "kestra-cli read: " << applied.error << "\n";
+        err << "kestra-cli read: " << applied.error.text() << "\n";
         return ExitTransferFailed;
     }
     ChannelFileError fileError;

@@ -31,7 +31,7 @@ int writeCommand(const Invocation &call)
     // Nothing goes to the radio unless the whole configuration can be encoded.
     const CodecResult<WritePlan> plan = encodeWriteBlocks(config, applyFirstBandChannel(config));
     if (!plan)
-        return call.fail(ExitUsage, options.channelFile + QStringLiteral(": ") + plan.error);
+        return call.fail(ExitUsage, options.channelFile + QStringLiteral(": ") + plan.error.text());
     const RunResult result = runOnPort(options, config.commMode(), [&plan](LinkEngine &engine) { writeProcedure(engine, plan.value); });
     if (!result.ok())
         return call.fail(ExitTransferFailed, result.describe());

@@ -70,7 +70,7 @@ MemoryImage VirtualRadio::factoryImage()
 {
     MemoryImage image;
     for (const FactoryBlock &block : factoryBlocks)
-        image.setBlockHex(block.address, QString::fromLatin1(block.hex));
+        image.setBlock(block.address, QByteArray::fromHex(block.hex));
     return image;
 }
 

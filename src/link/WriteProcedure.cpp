@@ -1,7 +1,7 @@
 #include "link/WriteProcedure.h"
 
-#include "model/HexText.h"
 #include "model/MemoryMap.h"
+#include "model/SettingsBlocks.h"
 
 #include <optional>
 
@@ -12,7 +12,7 @@ void writeProcedure(LinkEngine &engine, const WritePlan &plan)
     if (!limits)
         return;
     // Unprogrammed band limits: this radio has not been set up for a band yet.
-    if (toHexText(*limits).startsWith(QLatin1String("FFF"))) {
+    if (isBlankBandMemory(*limits)) {
         engine.fail(RunFailure::BlankBandMemory, band.address);
         return;
     }

@@ -1,12 +1,11 @@
 #include "ChannelRecordCodec.h"
 
+#include "BitField.h"
 #include "ChannelWords.h"
 #include "FrequencyCodec.h"
-#include "HexText.h"
 #include "ToneCodec.h"
 
 #include <array>
-#include <initializer_list>
 
 namespace {
 
@@ -15,51 +14,53 @@ constexpr std::array<const char *, ChannelFieldCount> FieldNames = {
     "Alias",  "TailElim", "Vox",    "BusyLock", "RxCode", "TxCode",  "VoiceMode", "ShowAlias",
 };
 
-// Flag digit A by value; bit 1 carries nothing.
-struct FlagA {
-    ValueWord power;
-    ValueWord bandwidth;
-    ValueWord busyLock;
+// What a record holds before its fields go in: bytes 12 and 13 are reserved
+// and FF, and bit 5 of byte 14 (bit 1 of flag digit A) is always set.
+constexpr std::array<quint8, ChannelRecordLength> RecordTemplate = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0x20, 0x00,
 };
-constexpr std::array<FlagA, 16> FlagADecode = {{
-    {&ValueTexts::LowText, &ValueTexts::NarrowText, &ValueTexts::OnText},   // 0
-    {&ValueTexts::LowText, &ValueTexts::NarrowText, &ValueTexts::OffText},  // 1
-    {&ValueTexts::LowText, &ValueTexts::NarrowText, &ValueTexts::OnText},   // 2
-    {&ValueTexts::LowText, &ValueTexts::NarrowText, &ValueTexts::OffText},  // 3
-    {&ValueTexts::LowText, &ValueTexts::WideText, &ValueTexts::OnText},     // 4
-    {&ValueTexts::LowText, &ValueTexts::WideText, &ValueTexts::OffText},    // 5
-    {&ValueTexts::LowText, &ValueTexts::WideText, &ValueTexts::OnText},     // 6
-    {&ValueTexts::LowText, &ValueTexts::WideText, &ValueTexts::OffText},    // 7
-    {&ValueTexts::HighText, &ValueTexts::NarrowText, &ValueTexts::OnText},  // 8
-    {&ValueTexts::HighText, &ValueTexts::NarrowText, &ValueTexts::OffText}, // 9
-    {&ValueTexts::HighText, &ValueTexts::NarrowText, &ValueTexts::OnText},  // A
-    {&ValueTexts::HighText, &ValueTexts::NarrowText, &ValueTexts::OffText}, // B
-    {&ValueTexts::HighText, &ValueTexts::WideText, &ValueTexts::OnText},    // C
-    {&ValueTexts::HighText, &ValueTexts::WideText, &ValueTexts::OffText},   // D
-    {&ValueTexts::HighText, &ValueTexts::WideText, &ValueTexts::OnText},    // E
-    {&ValueTexts::HighText, &ValueTexts::WideText, &ValueTexts::OffText},   // F
-}};
 
-// Voice mode by bits 3..2 of flag digit B.
-constexpr std::array<ValueWord, 4> VoiceModeDecode = {
+constexpr BitField RxFrequency{0, 0, 32};
+constexpr BitField TxFrequency{4, 0, 32};
+constexpr BitField RxToneField{8, 0, 16};
+constexpr BitField TxToneField{10, 0, 16};
+constexpr BitField FlagDigitA{14, 4, 4};
+constexpr BitField VoiceModeBits{14, 2, 2};
+// Shift digit: 0 simplex, 1 transmit above, 2 transmit below. The radio
+// works it out again from the frequencies, so it is never read back.
+constexpr BitField ShiftDigit{15, 0, 4};
+
+// A value word held in one bit: `set` when the bit is 1, `clear` when it is 0.
+// An empty field writes the bit as emptyWrites.
+struct WordBit {
+    ChannelField field;
+    BitField at;
+    ValueWord set;
+    ValueWord clear;
+    bool emptyWrites;
+};
+constexpr WordBit WordBits[] = {
+    // writecan / sendcan: flag digit A, the high digit of byte 14
+    {Power, {14, 7, 1}, &ValueTexts::HighText, &ValueTexts::LowText, false},
+    {Bandwidth, {14, 6, 1}, &ValueTexts::WideText, &ValueTexts::NarrowText, false},
+    {BusyLock, {14, 4, 1}, &ValueTexts::OffText, &ValueTexts::OnText, false},
+    // flag digit B, the low digit of byte 14, with the voice mode in its bits 3..2
+    {ShowAlias, {14, 1, 1}, &ValueTexts::OffText, &ValueTexts::OnText, true},
+    {TailElim, {14, 0, 1}, &ValueTexts::OnText, &ValueTexts::OffText, true},
+    // flag digit C, the high digit of byte 15: a set bit turns its switch off
+    {ScanAdd, {15, 7, 1}, &ValueTexts::OffText, &ValueTexts::OnText, false},
+    {Vox, {15, 6, 1}, &ValueTexts::OffText, &ValueTexts::OnText, false},
+    {DtmfOn, {15, 5, 1}, &ValueTexts::OffText, &ValueTexts::OnText, false},
+    {PttIdOn, {15, 4, 1}, &ValueTexts::OffText, &ValueTexts::OnText, false},
+};
+
+// Voice mode by its two bits; 3 reads as off too, and is what off writes.
+// An empty voice mode writes 0.
+constexpr std::array<ValueWord, 4> VoiceModes = {
     &ValueTexts::OffText, &ValueTexts::CompText, &ValueTexts::ScramblerText, &ValueTexts::OffText,
 };
 
-// Flag digit C: a set bit turns its switch off.
-struct SwitchBit {
-    ChannelField field;
-    int weight;
-};
-constexpr std::array<SwitchBit, 4> FlagCBits = {{
-    {ScanAdd, 8},
-    {Vox, 4},
-    {DtmfOn, 2},
-    {PttIdOn, 1},
-}};
-
-QString fieldError(ChannelField f, const QString &reason) { return channelFieldName(f) + QLatin1String(": ") + reason; }
-
-QString checkWords(const ChannelRecord &record, const ValueTexts &words)
+Error checkWords(const ChannelRecord &record, const ValueTexts &words)
 {
     // An empty field is accepted: a channel not yet completed by the editor.
     for (const FieldWords &row : EnumeratedFieldWords) {
@@ -70,135 +71,102 @@ QString checkWords(const ChannelRecord &record, const ValueTexts &words)
         for (ValueWord w : row.words)
             known = known || (w && text == words.*w);
         if (!known)
-            return fieldError(row.field, QStringLiteral("\"%1\" is not a value of the active language").arg(text));
+            return notEncodable(QStringLiteral("%1 is not a value of the active language").arg(quoted(text)))
+                .within(channelFieldName(row.field));
     }
-    return QString();
+    return Error();
+}
+
+quint32 voiceModeBits(const QString &voice, const ValueTexts &words)
+{
+    for (quint32 bits = VoiceModes.size() - 1; bits > 0; --bits) {
+        if (voice == words.*VoiceModes[bits])
+            return bits;
+    }
+    return 0;
+}
+
+quint32 shiftDigit(const ChannelRecord &record)
+{
+    if (record[TxFreq].isEmpty())
+        return 0;
+    const double rx = record[RxFreq].toDouble();
+    const double tx = record[TxFreq].toDouble();
+    if (rx > tx)
+        return 2;
+    return rx < tx ? 1 : 0;
 }
 
 } // namespace
 
 QString channelFieldName(ChannelField f) { return QLatin1String(FieldNames[size_t(f)]); }
 
-QChar writecan(const ChannelRecord &record, const ValueTexts &words)
+Error inChannel(const Error &error, const QString &channel)
 {
-    if (record[Power].isEmpty() && record[Bandwidth].isEmpty() && record[BusyLock].isEmpty())
-        return QLatin1Char('F');
-    const int value = 2 + (record[Power] == words.HighText ? 8 : 0) + (record[Bandwidth] == words.WideText ? 4 : 0)
-        + (record[BusyLock] == words.OffText ? 1 : 0);
-    return hexDigit(value);
+    return {error.code, error.where.isEmpty() ? channel : channel + QLatin1String(", ") + error.where, error.detail};
 }
 
-void sendcan(int digit, ChannelRecord &record, const ValueTexts &words)
+CodecResult<QByteArray> encodeChannelRecord(const ChannelRecord &record, const ValueTexts &words)
 {
-    const FlagA &row = FlagADecode[size_t(digit & 0xF)];
-    record[Power] = words.*row.power;
-    record[Bandwidth] = words.*row.bandwidth;
-    record[BusyLock] = words.*row.busyLock;
-}
-
-QChar flagDigitB(const ChannelRecord &record, const ValueTexts &words)
-{
-    int value = 0;
-    if (record[TailElim].isEmpty() || record[TailElim] == words.OnText)
-        value += 1;
-    if (record[ShowAlias].isEmpty() || record[ShowAlias] == words.OffText)
-        value += 2;
-    const QString &voice = record[VoiceMode];
-    if (voice == words.OffText)
-        value += 12;
-    else if (voice == words.ScramblerText)
-        value += 8;
-    else if (voice == words.CompText)
-        value += 4;
-    return hexDigit(value);
-}
-
-void decodeFlagDigitB(int digit, ChannelRecord &record, const ValueTexts &words)
-{
-    record[TailElim] = digit & 1 ? words.OnText : words.OffText;
-    record[ShowAlias] = digit & 2 ? words.OffText : words.OnText;
-    record[VoiceMode] = words.*VoiceModeDecode[size_t((digit >> 2) & 3)];
-}
-
-QChar flagDigitC(const ChannelRecord &record, const ValueTexts &words)
-{
-    int value = 0;
-    for (const SwitchBit &bit : FlagCBits) {
-        if (record[bit.field] == words.OffText)
-            value += bit.weight;
-    }
-    return hexDigit(value);
-}
-
-void decodeFlagDigitC(int digit, ChannelRecord &record, const ValueTexts &words)
-{
-    for (const SwitchBit &bit : FlagCBits)
-        record[bit.field] = digit & bit.weight ? words.OffText : words.OnText;
-}
-
-QChar shiftDigit(const ChannelRecord &record)
-{
-    if (record[RxFreq].isEmpty() || record[TxFreq].isEmpty())
-        return QLatin1Char('0');
-    const double rx = record[RxFreq].toDouble();
-    const double tx = record[TxFreq].toDouble();
-    if (rx > tx)
-        return QLatin1Char('2');
-    return rx < tx ? QLatin1Char('1') : QLatin1Char('0');
-}
-
-CodecResult<QString> encodeChannelRecord(const ChannelRecord &record, const ValueTexts &words)
-{
-    using Result = CodecResult<QString>;
+    using Result = CodecResult<QByteArray>;
     if (record.isEmpty())
-        return Result::success(QString(32, QLatin1Char('F')));
-    const QString wordError = checkWords(record, words);
-    if (!wordError.isEmpty())
+        return Result::success(QByteArray(ChannelRecordLength, char(0xFF)));
+    const Error wordError = checkWords(record, words);
+    if (wordError.failed())
         return Result::failure(wordError);
 
-    const CodecResult<QString> parts[] = {
-        WriteFre(record[RxFreq]),
-        WriteFre(record[TxFreq]),
-        writeRxcode(record[RxTone], words.OffText),
-        writeTxcode(record[TxTone], words.OffText),
-    };
-    constexpr ChannelField partFields[] = {RxFreq, TxFreq, RxTone, TxTone};
-    QString digits;
-    for (size_t i = 0; i < std::size(parts); ++i) {
-        if (!parts[i])
-            return Result::failure(fieldError(partFields[i], parts[i].error));
-        digits += parts[i].value;
+    const CodecResult<quint32> rx = encodeFrequency(record[RxFreq]);
+    if (!rx)
+        return Result::failure(rx.error.within(channelFieldName(RxFreq)));
+    const CodecResult<quint32> tx = encodeFrequency(record[TxFreq]);
+    if (!tx)
+        return Result::failure(tx.error.within(channelFieldName(TxFreq)));
+    const CodecResult<quint16> rxTone = encodeRxTone(record[RxTone], words.OffText);
+    if (!rxTone)
+        return Result::failure(rxTone.error.within(channelFieldName(RxTone)));
+    const CodecResult<quint16> txTone = encodeTxTone(record[TxTone], words.OffText);
+    if (!txTone)
+        return Result::failure(txTone.error.within(channelFieldName(TxTone)));
+
+    QByteArray bytes(reinterpret_cast<const char *>(RecordTemplate.data()), ChannelRecordLength);
+    writeBits(bytes, RxFrequency, rx.value);
+    writeBits(bytes, TxFrequency, tx.value);
+    writeBits(bytes, RxToneField, rxTone.value);
+    writeBits(bytes, TxToneField, txTone.value);
+    for (const WordBit &b : WordBits) {
+        const QString &text = record[b.field];
+        writeBits(bytes, b.at, text.isEmpty() ? b.emptyWrites : text == words.*b.set);
     }
-    digits += QLatin1String("FFFF");
-    digits += writecan(record, words);
-    digits += flagDigitB(record, words);
-    digits += flagDigitC(record, words);
-    digits += shiftDigit(record);
-    return Result::success(digits);
+    // A channel the editor has not completed has no power, bandwidth or busy
+    // lock; the radio then gets high, wide and busy lock off.
+    if (record[Power].isEmpty() && record[Bandwidth].isEmpty() && record[BusyLock].isEmpty())
+        writeBits(bytes, FlagDigitA, 0xF);
+    writeBits(bytes, VoiceModeBits, voiceModeBits(record[VoiceMode], words));
+    writeBits(bytes, ShiftDigit, shiftDigit(record));
+    return Result::success(bytes);
 }
 
-CodecResult<ChannelRecord> decodeChannelRecord(QStringView digits, const ValueTexts &words)
+CodecResult<ChannelRecord> decodeChannelRecord(const QByteArray &bytes, const ValueTexts &words)
 {
     using Result = CodecResult<ChannelRecord>;
-    if (digits.size() != 32 || !fromHexText(digits))
-        return Result::failure(QStringLiteral("channel record \"%1\" is not 32 hex digits").arg(digits));
+    if (bytes.size() != ChannelRecordLength)
+        return Result::failure(notDecodable(QStringLiteral("channel record of %1 bytes, not 16").arg(bytes.size())));
     ChannelRecord record;
-    if (digits.left(2).compare(QLatin1String("FF"), Qt::CaseInsensitive) == 0)
+    if (uchar(bytes[0]) == 0xFF)
         return Result::success(record);
 
-    const CodecResult<QString> rx = decodeFrequency(digits.mid(0, 8));
-    const CodecResult<QString> tx = decodeFrequency(digits.mid(8, 8));
+    const CodecResult<QString> rx = decodeFrequency(readBits(bytes, RxFrequency));
     if (!rx)
-        return Result::failure(fieldError(RxFreq, rx.error));
+        return Result::failure(rx.error.within(channelFieldName(RxFreq)));
+    const CodecResult<QString> tx = decodeFrequency(readBits(bytes, TxFrequency));
     if (!tx)
-        return Result::failure(fieldError(TxFreq, tx.error));
+        return Result::failure(tx.error.within(channelFieldName(TxFreq)));
     record[RxFreq] = rx.value;
     record[TxFreq] = tx.value;
-    // The digits are known to be hex, so the tone decoder cannot refuse them.
-    sendCTC(record, RxTone, digits.mid(16, 4), words.OffText);
-    sendCTC(record, TxTone, digits.mid(20, 4), words.OffText);
-    sendcan(hexDigitValue(digits[28]), record, words);
-    decodeFlagDigitB(hexDigitValue(digits[29]), record, words);
-    decodeFlagDigitC(hexDigitValue(digits[30]), record, words);
+    decodeTone(quint16(readBits(bytes, RxToneField)), RxTone, record, words.OffText);
+    decodeTone(quint16(readBits(bytes, TxToneField)), TxTone, record, words.OffText);
+    for (const WordBit &b : WordBits)
+        record[b.field] = words.*(readBits(bytes, b.at) ? b.set : b.clear);
+    record[VoiceMode] = words.*VoiceModes[readBits(bytes, VoiceModeBits)];
     return Result::success(record);
 }

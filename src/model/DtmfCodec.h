@@ -2,21 +2,21 @@
 
 #include "CodecResult.h"
 
+#include <QByteArray>
 #include <QString>
-#include <QStringView>
 
-// DTMF digit strings, one hex digit per DTMF digit. A stored code is a
-// 16-digit field: up to 15 code digits, "F" padding, then the digit count.
+// A DTMF code as the radio stores it: an eight-byte field holding up to 15
+// DTMF digits, one per hex digit from the high digit of byte 0 on, "F"
+// padding, and the number of digits in the low digit of byte 7.
 
 constexpr int DtmfCodeMaxLength = 15;
+constexpr int DtmfFieldLength = 8;
 
-// The first `count` nibbles of `digits` as DTMF digits ("0".."9", "A".."D", "*", "#").
-CodecResult<QString> HexToDTMF(QStringView digits, int count);
-// The first `count` characters of `text`, one nibble each; lower-case "a".."d"
-// are taken as capitals. Any other character is refused.
-CodecResult<QString> DTMFToHex(const QString &text, int count);
-
-// A code as its 16-digit field; refused when longer than 15 digits or not DTMF.
-CodecResult<QString> dtmfField(const QString &code);
-// 16 digits back to the code: the count digit says how many digits to take.
-CodecResult<QString> decodeDtmfField(QStringView field);
+// DTMFToHex
+// The code's digits ("0".."9", "A".."D", "*", "#"; "a".."d" taken as capitals)
+// as their field; refused when longer than 15 digits or not DTMF.
+CodecResult<QByteArray> encodeDtmfField(const QString &code);
+// HexToDTMF
+// The digits the count names; every digit value has a DTMF digit. Fails
+// unless the field is eight bytes.
+CodecResult<QString> decodeDtmfField(const QByteArray &field);

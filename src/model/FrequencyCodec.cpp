@@ -9,13 +9,13 @@ namespace {
 // Last two decimals of a frequency and the 62.5 Hz count the radio stores for them.
 struct SubKilohertz {
     const char *decimals;
-    const char *byte;
+    quint32 sixteenths;
 };
 constexpr std::array<SubKilohertz, 4> SubKilohertzTable = {{
-    {"00", "00"},
-    {"25", "04"},
-    {"50", "08"},
-    {"75", "0C"},
+    {"00", 0x00},
+    {"25", 0x04},
+    {"50", 0x08},
+    {"75", 0x0C},
 }};
 
 bool isFrequencyText(const QString &text)
@@ -26,32 +26,39 @@ bool isFrequencyText(const QString &text)
 
 } // namespace
 
-CodecResult<QString> WriteFre(const QString &frequency)
+CodecResult<quint32> encodeFrequency(const QString &frequency)
 {
     if (frequency.isEmpty())
-        return CodecResult<QString>::success(QStringLiteral("FFFFFFFF"));
+        return CodecResult<quint32>::success(EmptyFrequency);
     if (isFrequencyText(frequency)) {
         const QString decimals = frequency.mid(7, 2);
         for (const SubKilohertz &row : SubKilohertzTable) {
-            if (decimals == QLatin1String(row.decimals))
-                return CodecResult<QString>::success(frequency.left(3) + frequency.mid(4, 3) + QLatin1String(row.byte));
+            if (decimals != QLatin1String(row.decimals))
+                continue;
+            quint32 field = 0;
+            for (QChar digit : frequency.left(3) + frequency.mid(4, 3))
+                field = field << 4 | quint32(digit.unicode() - '0');
+            return CodecResult<quint32>::success(field << 8 | row.sixteenths);
         }
     }
-    return CodecResult<QString>::failure(QStringLiteral("\"%1\" is not a channel frequency").arg(frequency));
+    return CodecResult<quint32>::failure(notEncodable(QStringLiteral("%1 is not a channel frequency").arg(quoted(frequency))));
 }
 
-CodecResult<QString> decodeFrequency(QStringView field)
+CodecResult<QString> decodeFrequency(quint32 field)
 {
-    if (field.size() != 8 || !fromHexText(field))
-        return CodecResult<QString>::failure(QStringLiteral("frequency field \"%1\" is not eight hex digits").arg(field));
-    if (field.left(2).compare(QLatin1String("FF"), Qt::CaseInsensitive) == 0)
+    if (field >> 24 == 0xFF)
         return CodecResult<QString>::success(QString());
-    if (!isDecimalText(field.left(6)))
-        return CodecResult<QString>::failure(QStringLiteral("frequency field \"%1\" is not decimal").arg(field));
-    const int sixteenths = *hexToInt(field.mid(6, 2));
-    QString text = field.left(3).toString();
-    text += QLatin1Char('.');
-    text += field.mid(3, 3);
-    text += QString::number(sixteenths * 25 / 4).rightJustified(2, QLatin1Char('0'));
+    QString text;
+    for (int shift = 28; shift >= 8; shift -= 4) {
+        const quint32 digit = field >> shift & 0xF;
+        if (digit > 9) {
+            return CodecResult<QString>::failure(
+                notDecodable(QStringLiteral("frequency field \"%1\" is not decimal").arg(hexNumber(field, 8))));
+        }
+        text += QLatin1Char(char('0' + digit));
+        if (shift == 20)
+            text += QLatin1Char('.');
+    }
+    text += QString::number((field & 0xFF) * 25 / 4).rightJustified(2, QLatin1Char('0'));
     return CodecResult<QString>::success(text);
 }

@@ -23,7 +23,7 @@ bool isDecimalText(QStringView digits)
 
 QChar hexDigit(int value) { return QLatin1Char("0123456789ABCDEF"[value & 0xF]); }
 
-QString hexNumber(int value, int width)
+QString hexNumber(quint32 value, int width)
 {
     return QString::number(value, 16).toUpper().rightJustified(width, QLatin1Char('0'));
 }
@@ -43,18 +43,4 @@ std::optional<QByteArray> fromHexText(QStringView hexText)
         bytes[i] = char(hi * 16 + lo);
     }
     return bytes;
-}
-
-std::optional<int> hexToInt(QStringView digits)
-{
-    if (digits.isEmpty() || digits.size() > 7)
-        return std::nullopt;
-    int value = 0;
-    for (QChar c : digits) {
-        const int d = hexDigitValue(c);
-        if (d < 0)
-            return std::nullopt;
-        value = value * 16 + d;
-    }
-    return value;
 }

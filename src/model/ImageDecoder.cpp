@@ -1,6 +1,5 @@
 #include "ImageDecoder.h"
 
-#include "BandRange.h"
 #include "ChannelRecordCodec.h"
 #include "DtmfCodec.h"
 #include "HexText.h"
@@ -12,55 +11,81 @@ namespace {
 
 using namespace MemoryMap;
 
-QString blockError(int address, const QString &reason)
-{
-    return QStringLiteral("Block %1: %2").arg(hexNumber(address, 4), reason);
-}
+QString blockName(const MemoryBlock &block) { return QStringLiteral("Block %1").arg(hexNumber(block.address, 4)); }
 
-QString readHex(const MemoryImage &image, const MemoryBlock &block)
+QByteArray readBlock(const MemoryImage &image, const MemoryBlock &block)
 {
-    return image.blockHex(block.address, block.readLength);
-}
-
-// Each range holds the upper limit, then the lower limit, as three MHz digits and one unused digit.
-void decodeBandLimits(const QString &digits, ConfigChanges &changes)
-{
-    constexpr ListId ranges[] = {ListId::BAND_Rx, ListId::BAND_Tx, ListId::BAND_Rx1, ListId::BAND_Tx1};
-    const auto rangeText = [&digits](int i) {
-        return digits.mid(8 * i + 4, 3) + QLatin1Char('-') + digits.mid(8 * i, 3) + QStringLiteral("MHz");
-    };
-    // Unprogrammed band memory: keep every selection.
-    if (rangeText(0) == QLatin1String("FFF-FFFMHz"))
-        return;
-    for (int i = 0; i < 4; ++i) {
-        const QString text = rangeText(i);
-        // A range without two decimal limits (a blank second band) would be no usable list entry.
-        if (BandRange::parse(text))
-            changes.push_back(ConfigChange::bandRange(ranges[i], text));
-    }
+    return image.block(block.address, block.readLength);
 }
 
 // Two DTMF codes per 16-byte block.
-QString decodeCodePair(const MemoryImage &image, const MemoryBlock &block, TextId first, TextId second,
-                       ConfigChanges &changes)
+Error decodeCodePair(const MemoryImage &image, const MemoryBlock &block, TextId first, TextId second, ConfigChanges &changes)
 {
-    const QString digits = readHex(image, block);
+    const QByteArray bytes = readBlock(image, block);
     for (int half = 0; half < 2; ++half) {
-        const CodecResult<QString> code = decodeDtmfField(QStringView(digits).mid(16 * half, 16));
+        const CodecResult<QString> code = decodeDtmfField(bytes.mid(DtmfFieldLength * half, DtmfFieldLength));
         if (!code)
-            return blockError(block.address, code.error);
+            return code.error.within(blockName(block));
         changes.push_back(ConfigChange::textOf(half == 0 ? first : second, code.value));
     }
-    return QString();
+    return Error();
 }
 
-QString decodeText(const MemoryImage &image, const MemoryBlock &block, QString &text)
+// Aliases and the power-on message, without the spaces that pad them.
+CodecResult<QString> decodeTrimmedText(const MemoryImage &image, const MemoryBlock &block)
 {
-    const CodecResult<QString> decoded = HexToStr(readHex(image, block));
-    if (!decoded)
-        return blockError(block.address, decoded.error);
-    text = decoded.value.trimmed();
-    return QString();
+    const CodecResult<QString> text = decodeText(readBlock(image, block));
+    if (!text)
+        return CodecResult<QString>::failure(text.error.within(blockName(block)));
+    return CodecResult<QString>::success(text.value.trimmed());
+}
+
+Error decodeChannels(const MemoryImage &image, const ValueTexts &words, ConfigChanges &changes)
+{
+    for (int n = 1; n <= ChannelCount; ++n) {
+        const MemoryBlock block = channelRecord(n);
+        CodecResult<ChannelRecord> record = decodeChannelRecord(readBlock(image, block), words);
+        if (!record)
+            return inChannel(record.error, QStringLiteral("channel ") + channelLabel(n)).within(blockName(block));
+        // The alias is stored also for a channel that is empty.
+        const CodecResult<QString> aliasText = decodeTrimmedText(image, alias(n));
+        if (!aliasText)
+            return aliasText.error;
+        record.value[Alias] = aliasText.value;
+        changes.push_back(ConfigChange::channel(n, record.value));
+    }
+    return Error();
+}
+
+Error decodeSettings(const MemoryImage &image, ConfigChanges &changes)
+{
+    const CodecResult<QString> message = decodeTrimmedText(image, PowerOnMessage);
+    if (!message)
+        return message.error;
+    changes.push_back(ConfigChange::textOf(TextId::OpenMsgNam, message.value));
+
+    CodecStatus status = decodeOptionsBlock(readBlock(image, Options), changes);
+    if (!status)
+        return status.error.within(blockName(Options));
+    status = decodeKeysDtmfBlock(readBlock(image, KeysDtmf), changes);
+    if (!status)
+        return status.error.within(blockName(KeysDtmf));
+
+    for (int i = 0; i < CallListBlockCount; ++i) {
+        const Error error = decodeCodePair(image, callList(i), callId(2 * i), callId(2 * i + 1), changes);
+        if (error.failed())
+            return error;
+    }
+    Error error = decodeCodePair(image, PttIdCodes, TextId::BOT, TextId::EOT, changes);
+    if (error.failed())
+        return error;
+
+    const CodecResult<QString> password = decodePassword(readBlock(image, Password));
+    if (!password)
+        return password.error.within(blockName(Password));
+    changes.push_back(ConfigChange::textOf(TextId::Password, password.value));
+
+    return decodeCodePair(image, OwnIdStun, TextId::Private, TextId::StunCode, changes);
 }
 
 } // namespace
@@ -69,51 +94,13 @@ CodecResult<ConfigChanges> decodeImage(const MemoryImage &image, const ValueText
 {
     using Result = CodecResult<ConfigChanges>;
     ConfigChanges changes;
-    decodeBandLimits(readHex(image, BandLimits), changes);
-
-    for (int n = 1; n <= ChannelCount; ++n) {
-        const MemoryBlock block = channelRecord(n);
-        CodecResult<ChannelRecord> record = decodeChannelRecord(readHex(image, block), words);
-        if (!record)
-            return Result::failure(blockError(block.address, QStringLiteral("channel %1, %2").arg(channelLabel(n), record.error)));
-        // The alias is stored also for a channel that is empty.
-        const QString error = decodeText(image, alias(n), record.value[Alias]);
-        if (!error.isEmpty())
-            return Result::failure(error);
-        changes.push_back(ConfigChange::channel(n, record.value));
-    }
-
-    QString message;
-    QString error = decodeText(image, PowerOnMessage, message);
-    if (!error.isEmpty())
-        return Result::failure(error);
-    changes.push_back(ConfigChange::textOf(TextId::OpenMsgNam, message));
-
-    CodecStatus status = decodeOptionsBlock(readHex(image, Options), changes);
-    if (!status)
-        return Result::failure(blockError(Options.address, status.error));
-    status = decodeKeysDtmfBlock(readHex(image, KeysDtmf), changes);
-    if (!status)
-        return Result::failure(blockError(KeysDtmf.address, status.error));
-
-    for (int i = 0; i < CallListBlockCount; ++i) {
-        error = decodeCodePair(image, callList(i), callId(2 * i), callId(2 * i + 1), changes);
-        if (!error.isEmpty())
-            return Result::failure(error);
-    }
-    error = decodeCodePair(image, PttIdCodes, TextId::BOT, TextId::EOT, changes);
-    if (!error.isEmpty())
-        return Result::failure(error);
-
-    // One password digit in the low nibble of each of six bytes, taken as it stands.
-    const QString passwordDigits = readHex(image, Password);
-    QString password;
-    for (int i = 0; i < 6; ++i)
-        password += passwordDigits[2 * i + 1];
-    changes.push_back(ConfigChange::textOf(TextId::Password, password));
-
-    error = decodeCodePair(image, OwnIdStun, TextId::Private, TextId::StunCode, changes);
-    if (!error.isEmpty())
+    const CodecStatus bands = decodeBandLimits(readBlock(image, BandLimits), changes);
+    if (!bands)
+        return Result::failure(bands.error.within(blockName(BandLimits)));
+    Error error = decodeChannels(image, words, changes);
+    if (error.ok())
+        error = decodeSettings(image, changes);
+    if (error.failed())
         return Result::failure(error);
     return Result::success(changes);
 }

@@ -1,7 +1,5 @@
 #include "MemoryImage.h"
 
-#include "HexText.h"
-
 MemoryImage::MemoryImage()
     : m_bytes(Size, char(0xFF))
 {
@@ -23,12 +21,4 @@ bool MemoryImage::setBlock(int address, const QByteArray &data)
         return false;
     m_bytes.replace(address, data.size(), data);
     return true;
-}
-
-QString MemoryImage::blockHex(int address, int length) const { return toHexText(block(address, length)); }
-
-bool MemoryImage::setBlockHex(int address, const QString &hexText)
-{
-    const std::optional<QByteArray> data = fromHexText(hexText);
-    return data && setBlock(address, *data);
 }

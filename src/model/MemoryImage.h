@@ -3,7 +3,6 @@
 #include "MemoryMap.h"
 
 #include <QByteArray>
-#include <QString>
 
 // The radio's memory 0000..1C3F as bytes: what a read collects block by block
 // and what the virtual radio holds. A fresh image is all FF, as an unprogrammed radio.
@@ -22,11 +21,6 @@ public:
     QByteArray block(int address, int length) const;
     // Stores data at address; false (image unchanged) when it does not fit.
     bool setBlock(int address, const QByteArray &data);
-
-    // The same as HexText: two upper-case digits per byte.
-    QString blockHex(int address, int length) const;
-    // False (image unchanged) for a non-hex digit, an odd digit count or a block outside the image.
-    bool setBlockHex(int address, const QString &hexText);
 
     bool operator==(const MemoryImage &o) const { return m_bytes == o.m_bytes; }
     bool operator!=(const MemoryImage &o) const { return !(*this == o); }

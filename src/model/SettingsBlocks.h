@@ -3,20 +3,35 @@
 #include "CodecResult.h"
 #include "ConfigChange.h"
 
+#include <QByteArray>
 #include <QString>
-#include <QStringView>
 
 class RadioConfig;
 
-// The options block (0280) and the keys and DTMF system block (0290),
-// laid out digit by digit in SettingsBlocks.cpp for both directions.
+// The settings blocks, laid out bit by bit in SettingsBlocks.cpp for both
+// directions: options (0280), keys and DTMF system (0290), band limits
+// (02C0, read only) and password (02D0).
 
-// 32 digits; firstBandChannel fills digits 1-2.
-QString encodeOptionsBlock(const RadioConfig &config, const QString &firstBandChannel);
-// Appends the option fields in digit order. Values beyond a list's entries leave it unchanged.
-CodecStatus decodeOptionsBlock(QStringView digits, ConfigChanges &changes);
+// 16 bytes; byte 0 is the first channel in the selected band (NoChannelInBand when none).
+QByteArray encodeOptionsBlock(const RadioConfig &config, int firstBandChannel);
+// Appends the option fields in the radio's order. Values beyond a list's
+// entries are passed on and leave the list unchanged. Fails unless the block is 16 bytes.
+CodecStatus decodeOptionsBlock(const QByteArray &block, ConfigChanges &changes);
 
-// 22 digits: the radio takes 11 bytes of this block.
-QString encodeKeysDtmfBlock(const RadioConfig &config);
-// Reads the 32 digits of the block (the last ten are not used).
-CodecStatus decodeKeysDtmfBlock(QStringView digits, ConfigChanges &changes);
+// 11 bytes: the radio takes no more of this block.
+QByteArray encodeKeysDtmfBlock(const RadioConfig &config);
+// Reads the 16 bytes of the block (the last five are not used).
+CodecStatus decodeKeysDtmfBlock(const QByteArray &block, ConfigChanges &changes);
+
+// Unprogrammed band limits ("FFF" for the first upper limit): a write is refused.
+bool isBlankBandMemory(const QByteArray &block);
+// The four band ranges ("400-470MHz") of a 16-byte block, to be selected or
+// appended; none when band 1's receive range is blank, and no blank range.
+CodecStatus decodeBandLimits(const QByteArray &block, ConfigChanges &changes);
+
+// Six bytes, one password digit in the low digit of each; a password that is
+// not six characters long gives the radio's default. Refused for a character
+// that is not a hex digit.
+CodecResult<QByteArray> encodePassword(const QString &password);
+// The low digits of the first six bytes as hex digit characters, as they stand.
+CodecResult<QString> decodePassword(const QByteArray &block);

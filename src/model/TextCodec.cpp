@@ -1,19 +1,17 @@
 #include "TextCodec.h"
 
-#include "HexText.h"
-
 #include <array>
 
 namespace {
 
-// Character of each code 00..2A, one row per high nibble; 2B..FF have none.
+// Character of each code 00..2A, one row per high digit; 2B..FF have none.
 constexpr std::array<char, 43> AliasCharacters = {
     '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '-', '+', '_', '/', '.', ' ', // 00..0F
     'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P', // 10..1F
     'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y', 'Z', '*',                          // 20..2A
 };
 
-constexpr int TextFieldDigits = 12;
+constexpr char SpaceCode = 0x0F;
 
 int codeOf(QChar c)
 {
@@ -26,40 +24,33 @@ int codeOf(QChar c)
 
 } // namespace
 
-CodecResult<QString> HexToStr(QStringView digits)
+CodecResult<QByteArray> encodeText(const QString &text)
 {
-    const QStringView field = digits.left(TextFieldDigits);
-    const std::optional<QByteArray> bytes = field.size() == TextFieldDigits ? fromHexText(field) : std::nullopt;
-    if (!bytes)
-        return CodecResult<QString>::failure(QStringLiteral("text field \"%1\" is not 12 hex digits").arg(field));
+    QByteArray field;
+    for (QChar c : text) {
+        const int code = codeOf(c);
+        if (code >= 0)
+            field += char(code);
+    }
+    if (field.size() > TextFieldLength)
+        return CodecResult<QByteArray>::failure(
+            notEncodable(QStringLiteral("%1 is longer than 6 characters").arg(quoted(text))));
+    return CodecResult<QByteArray>::success(field.leftJustified(TextFieldLength, SpaceCode));
+}
+
+CodecResult<QString> decodeText(const QByteArray &field)
+{
+    if (field.size() < TextFieldLength)
+        return CodecResult<QString>::failure(
+            notDecodable(QStringLiteral("text field of %1 bytes is shorter than 6").arg(field.size())));
+    const QByteArray bytes = field.left(TextFieldLength);
     QString text;
-    if (*bytes == QByteArray(6, char(0xFF)))
+    if (bytes == QByteArray(TextFieldLength, char(0xFF)))
         return CodecResult<QString>::success(text);
-    for (char byte : *bytes) {
+    for (char byte : bytes) {
         const auto code = size_t(uchar(byte));
         if (code < AliasCharacters.size())
             text += QLatin1Char(AliasCharacters[code]);
     }
     return CodecResult<QString>::success(text);
-}
-
-QString StrToHEX(const QString &text)
-{
-    QString digits;
-    for (QChar c : text) {
-        const int code = codeOf(c);
-        if (code >= 0)
-            digits += hexNumber(code, 2);
-    }
-    if (digits.size() < TextFieldDigits)
-        digits += QStringLiteral("0F0F0F0F0F0F").left(TextFieldDigits - digits.size());
-    return digits;
-}
-
-CodecResult<QString> textField(const QString &text)
-{
-    const QString digits = StrToHEX(text);
-    if (digits.size() > TextFieldDigits)
-        return CodecResult<QString>::failure(QStringLiteral("\"%1\" is longer than 6 characters").arg(text));
-    return CodecResult<QString>::success(digits);
 }

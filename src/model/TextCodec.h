@@ -2,17 +2,19 @@
 
 #include "CodecResult.h"
 
+#include <QByteArray>
 #include <QString>
-#include <QStringView>
 
 // Channel aliases and the power-on message: six characters of the radio's
 // own character code, padded with the space code 0F; six bytes FF are an empty text.
 
+constexpr int TextFieldLength = 6;
+
+// StrToHEX
+// Each character that has a code (others are skipped), padded with spaces to
+// six bytes; refused when more than six characters have a code.
+CodecResult<QByteArray> encodeText(const QString &text);
+// HexToStr
 // Decodes the first six bytes; codes without a character are dropped and the
-// padding spaces are kept (callers trim). Fails on fewer than 12 digits or a non-hex digit.
-CodecResult<QString> HexToStr(QStringView digits);
-// Encodes each character that has a code (others are skipped) and pads with
-// spaces to 12 digits; longer texts give more than 12 digits.
-QString StrToHEX(const QString &text);
-// The 6-byte text field: StrToHEX, refused when more than six characters have a code.
-CodecResult<QString> textField(const QString &text);
+// padding spaces are kept (callers trim). Fails on fewer than six bytes.
+CodecResult<QString> decodeText(const QByteArray &field);

@@ -29,14 +29,16 @@ using WritePlan = std::vector<WriteBlock>;
 // list, the cleared region 0000-007F, the password (only while "mima enabl"
 // is on), own ID and stun code, PTT ID codes. Refused before anything is
 // sent when a value cannot be encoded; the reason names the channel and field.
-CodecResult<WritePlan> encodeWriteBlocks(const RadioConfig &config, const QString &firstBandChannel);
+CodecResult<WritePlan> encodeWriteBlocks(const RadioConfig &config, int firstBandChannel);
 
+// What the options block says when no channel lies in the selected band.
+constexpr int NoChannelInBand = 0xFF;
 // The first non-empty channel whose receive frequency f lies in the selected
-// band's receive range (lower <= f < upper) as two hex digits, or "FF".
-QString firstBandChannel(const RadioConfig &config);
+// band's receive range (lower <= f < upper), or NoChannelInBand.
+int firstBandChannel(const RadioConfig &config);
 // As the transfer window does when it is shown: works out the first band
 // channel and, when there is none, selects "VFO" and "MR freq.".
-QString applyFirstBandChannel(RadioConfig &config);
+int applyFirstBandChannel(RadioConfig &config);
 
 // What the radio's memory holds once every block has been written.
 void applyWriteBlocks(const WritePlan &plan, MemoryImage &image);

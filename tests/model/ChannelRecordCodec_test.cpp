@@ -1,8 +1,5 @@
 #include "model/ChannelRecordCodec.h"
 #include "model/FrequencyCodec.h"
-#include "model/HexText.h"
-#include "model/OptionByte.h"
-#include "model/ToneCode.h"
 
 #include <QtTest>
 
@@ -33,6 +30,25 @@ ChannelRecord completeChannel(const QString &rx, const QString &tx)
     return r;
 }
 
+QByteArray encoded(const ChannelRecord &r)
+{
+    const CodecResult<QByteArray> bytes = encodeChannelRecord(r, W);
+    return bytes ? bytes.value : QByteArray();
+}
+
+// The flag digits: A and B are the high and low digit of byte 14, C and the
+// shift digit those of byte 15.
+int digitA(const QByteArray &record) { return uchar(record.at(14)) >> 4; }
+int digitB(const QByteArray &record) { return uchar(record.at(14)) & 0xF; }
+int digitC(const QByteArray &record) { return uchar(record.at(15)) >> 4; }
+int shift(const QByteArray &record) { return uchar(record.at(15)) & 0xF; }
+
+// A record of 438.50000 MHz without tones, with the given flag bytes.
+QByteArray recordWithFlags(int byte14, int byte15)
+{
+    return QByteArray::fromHex("4385000043850000FF00FF00FFFF") + char(byte14) + char(byte15);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ChannelRecord)
@@ -61,26 +77,25 @@ private slots:
     void recordRefusesNamingTheField();
     void recordDecoding();
     void recordWithFirstByteFFIsEmpty();
-    void optionByte_data();
-    void optionByte();
+    void recordRefusesFrequencyThatIsNotDecimal();
 };
 
 void ChannelRecordCodecTest::frequency_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("field");
-    QTest::newRow("146.52500") << "146.52500" << "14652500";
-    QTest::newRow("435.00625") << "435.00625" << "43500604";
-    QTest::newRow("438.51250") << "438.51250" << "43851208";
-    QTest::newRow("438.51875") << "438.51875" << "4385180C";
-    QTest::newRow("empty") << "" << "FFFFFFFF";
+    QTest::addColumn<uint>("field");
+    QTest::newRow("146.52500") << "146.52500" << 0x14652500u;
+    QTest::newRow("435.00625") << "435.00625" << 0x43500604u;
+    QTest::newRow("438.51250") << "438.51250" << 0x43851208u;
+    QTest::newRow("438.51875") << "438.51875" << 0x4385180Cu;
+    QTest::newRow("empty") << "" << 0xFFFFFFFFu;
 }
 
 void ChannelRecordCodecTest::frequency()
 {
     QFETCH(QString, text);
-    QFETCH(QString, field);
-    QCOMPARE(WriteFre(text).value, field);
+    QFETCH(uint, field);
+    QCOMPARE(uint(encodeFrequency(text).value), field);
     const CodecResult<QString> back = decodeFrequency(field);
     QVERIFY(back.ok());
     QCOMPARE(back.value, text);
@@ -98,18 +113,18 @@ void ChannelRecordCodecTest::frequencyRefused_data()
 void ChannelRecordCodecTest::frequencyRefused()
 {
     QFETCH(QString, text);
-    QVERIFY(!WriteFre(text).ok());
+    QVERIFY(!encodeFrequency(text).ok());
 }
 
 void ChannelRecordCodecTest::frequencyDecodesOddSubKilohertzByTheRule()
 {
-    QCOMPARE(decodeFrequency(u"43850002").value, QStringLiteral("438.50012"));
-    QCOMPARE(decodeFrequency(u"43850010").value, QStringLiteral("438.500100"));
-    QCOMPARE(decodeFrequency(u"FFFFFFFF").value, QString());
-    QCOMPARE(decodeFrequency(u"FF123456").value, QString());
-    QVERIFY(!decodeFrequency(u"4A850000").ok());
-    QVERIFY(!decodeFrequency(u"4385000G").ok());
-    QVERIFY(!decodeFrequency(u"438500").ok());
+    QCOMPARE(decodeFrequency(0x43850002).value, QStringLiteral("438.50012"));
+    QCOMPARE(decodeFrequency(0x43850010).value, QStringLiteral("438.500100"));
+    QCOMPARE(decodeFrequency(0xFFFFFFFF).value, QString());
+    QCOMPARE(decodeFrequency(0xFF123456).value, QString());
+    QVERIFY(!decodeFrequency(0x4A850000).ok());
+    QVERIFY(!decodeFrequency(0x4385F000).ok());
+    QVERIFY(!decodeFrequency(0xF4385000).ok());
 }
 
 void ChannelRecordCodecTest::everyGridFrequencyRoundTrips()
@@ -118,7 +133,7 @@ void ChannelRecordCodecTest::everyGridFrequencyRoundTrips()
     for (int step : {4, 5}) {
         for (int units = 400 * 800; units <= 470 * 800; units += step) {
             const QString text = QString::number(units / 800.0, 'f', 5);
-            const CodecResult<QString> field = WriteFre(text);
+            const CodecResult<quint32> field = encodeFrequency(text);
             QVERIFY2(field.ok(), qPrintable(text));
             QCOMPARE(decodeFrequency(field.value).value, text);
         }
@@ -130,12 +145,13 @@ void ChannelRecordCodecTest::flagDigitA_data()
     QTest::addColumn<QString>("power");
     QTest::addColumn<QString>("bandwidth");
     QTest::addColumn<QString>("busyLock");
-    QTest::addColumn<QString>("digit");
-    QTest::newRow("high wide busy off") << W.HighText << W.WideText << W.OffText << "F";
-    QTest::newRow("low narrow busy on") << W.LowText << W.NarrowText << W.OnText << "2";
-    QTest::newRow("high narrow busy on") << W.HighText << W.NarrowText << W.OnText << "A";
-    QTest::newRow("low wide busy off") << W.LowText << W.WideText << W.OffText << "7";
-    QTest::newRow("all empty") << "" << "" << "" << "F";
+    QTest::addColumn<int>("digit");
+    QTest::newRow("high wide busy off") << W.HighText << W.WideText << W.OffText << 0xF;
+    QTest::newRow("low narrow busy on") << W.LowText << W.NarrowText << W.OnText << 0x2;
+    QTest::newRow("high narrow busy on") << W.HighText << W.NarrowText << W.OnText << 0xA;
+    QTest::newRow("low wide busy off") << W.LowText << W.WideText << W.OffText << 0x7;
+    QTest::newRow("all empty") << "" << "" << "" << 0xF;
+    QTest::newRow("power alone empty") << "" << W.NarrowText << W.OnText << 0x2;
 }
 
 void ChannelRecordCodecTest::flagDigitA()
@@ -143,20 +159,19 @@ void ChannelRecordCodecTest::flagDigitA()
     QFETCH(QString, power);
     QFETCH(QString, bandwidth);
     QFETCH(QString, busyLock);
-    QFETCH(QString, digit);
-    ChannelRecord r;
+    QFETCH(int, digit);
+    ChannelRecord r = completeChannel("438.50000", "438.50000");
     r[Power] = power;
     r[Bandwidth] = bandwidth;
     r[BusyLock] = busyLock;
-    QCOMPARE(QString(writecan(r, W)), digit);
+    QCOMPARE(digitA(encoded(r)), digit);
 }
 
 void ChannelRecordCodecTest::flagDigitADecodeTable()
 {
     // Bit 1 carries nothing: d and d + 2 decode alike.
     for (int d = 0; d < 16; ++d) {
-        ChannelRecord r;
-        sendcan(d, r, W);
+        const ChannelRecord r = decodeChannelRecord(recordWithFlags(d << 4, 0), W).value;
         QCOMPARE(r[Power], d & 8 ? W.HighText : W.LowText);
         QCOMPARE(r[Bandwidth], d & 4 ? W.WideText : W.NarrowText);
         QCOMPARE(r[BusyLock], d & 1 ? W.OffText : W.OnText);
@@ -166,27 +181,27 @@ void ChannelRecordCodecTest::flagDigitADecodeTable()
 void ChannelRecordCodecTest::flagDigitsBAndC_data()
 {
     QTest::addColumn<QStringList>("bFields"); // TailElim, ShowAlias, VoiceMode
-    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("b");
     QTest::addColumn<QStringList>("cFields"); // ScanAdd, Vox, DtmfOn, PttIdOn
-    QTest::addColumn<QString>("c");
+    QTest::addColumn<int>("c");
     QTest::newRow("tail on, alias shown, voice off; all switches on")
-        << QStringList{W.OnText, W.OnText, W.OffText} << "D" << QStringList{W.OnText, W.OnText, W.OnText, W.OnText} << "0";
+        << QStringList{W.OnText, W.OnText, W.OffText} << 0xD << QStringList{W.OnText, W.OnText, W.OnText, W.OnText} << 0x0;
     QTest::newRow("comp, tail off, alias hidden; all switches off")
-        << QStringList{W.OffText, W.OffText, W.CompText} << "6" << QStringList{W.OffText, W.OffText, W.OffText, W.OffText}
-        << "F";
+        << QStringList{W.OffText, W.OffText, W.CompText} << 0x6 << QStringList{W.OffText, W.OffText, W.OffText, W.OffText}
+        << 0xF;
     QTest::newRow("scrambler; scan off only")
-        << QStringList{W.OffText, W.OnText, W.ScramblerText} << "8" << QStringList{W.OffText, W.OnText, W.OnText, W.OnText}
-        << "8";
-    QTest::newRow("empty fields") << QStringList{"", "", ""} << "3" << QStringList{"", "", "", ""} << "0";
+        << QStringList{W.OffText, W.OnText, W.ScramblerText} << 0x8 << QStringList{W.OffText, W.OnText, W.OnText, W.OnText}
+        << 0x8;
+    QTest::newRow("empty fields") << QStringList{"", "", ""} << 0x3 << QStringList{"", "", "", ""} << 0x0;
 }
 
 void ChannelRecordCodecTest::flagDigitsBAndC()
 {
     QFETCH(QStringList, bFields);
-    QFETCH(QString, b);
+    QFETCH(int, b);
     QFETCH(QStringList, cFields);
-    QFETCH(QString, c);
-    ChannelRecord r;
+    QFETCH(int, c);
+    ChannelRecord r = completeChannel("438.50000", "438.50000");
     r[TailElim] = bFields[0];
     r[ShowAlias] = bFields[1];
     r[VoiceMode] = bFields[2];
@@ -194,8 +209,9 @@ void ChannelRecordCodecTest::flagDigitsBAndC()
     r[Vox] = cFields[1];
     r[DtmfOn] = cFields[2];
     r[PttIdOn] = cFields[3];
-    QCOMPARE(QString(flagDigitB(r, W)), b);
-    QCOMPARE(QString(flagDigitC(r, W)), c);
+    const QByteArray bytes = encoded(r);
+    QCOMPARE(digitB(bytes), b);
+    QCOMPARE(digitC(bytes), c);
 }
 
 void ChannelRecordCodecTest::everyFlagCombinationRoundTrips()
@@ -203,13 +219,10 @@ void ChannelRecordCodecTest::everyFlagCombinationRoundTrips()
     // Decoding every digit value and encoding the result gives the digit back,
     // except where the radio's codes are redundant (bit 1 of A, voice mode 3 of B).
     for (int d = 0; d < 16; ++d) {
-        ChannelRecord r;
-        sendcan(d, r, W);
-        QCOMPARE(writecan(r, W), hexDigit(d | 2));
-        decodeFlagDigitB(d, r, W);
-        QCOMPARE(flagDigitB(r, W), hexDigit((d >> 2) == 0 ? d | 12 : d));
-        decodeFlagDigitC(d, r, W);
-        QCOMPARE(flagDigitC(r, W), hexDigit(d));
+        const QByteArray again = encoded(decodeChannelRecord(recordWithFlags(d << 4 | d, d << 4), W).value);
+        QCOMPARE(digitA(again), d | 2);
+        QCOMPARE(digitB(again), (d >> 2) == 0 ? d | 12 : d);
+        QCOMPARE(digitC(again), d);
     }
 }
 
@@ -217,30 +230,27 @@ void ChannelRecordCodecTest::shiftDigit_data()
 {
     QTest::addColumn<QString>("rx");
     QTest::addColumn<QString>("tx");
-    QTest::addColumn<QString>("digit");
-    QTest::newRow("transmit below") << "438.50000" << "430.50000" << "2";
-    QTest::newRow("equal") << "438.50000" << "438.50000" << "0";
-    QTest::newRow("transmit above") << "430.50000" << "438.50000" << "1";
-    QTest::newRow("transmit empty") << "438.50000" << "" << "0";
-    QTest::newRow("receive empty") << "" << "438.50000" << "0";
+    QTest::addColumn<int>("digit");
+    QTest::newRow("transmit below") << "438.50000" << "430.50000" << 2;
+    QTest::newRow("equal") << "438.50000" << "438.50000" << 0;
+    QTest::newRow("transmit above") << "430.50000" << "438.50000" << 1;
+    QTest::newRow("transmit empty") << "438.50000" << "" << 0;
 }
 
 void ChannelRecordCodecTest::shiftDigit()
 {
     QFETCH(QString, rx);
     QFETCH(QString, tx);
-    QFETCH(QString, digit);
-    ChannelRecord r;
-    r[RxFreq] = rx;
-    r[TxFreq] = tx;
-    QCOMPARE(QString(::shiftDigit(r)), digit);
+    QFETCH(int, digit);
+    QCOMPARE(shift(encoded(completeChannel(rx, tx))), digit);
 }
 
 void ChannelRecordCodecTest::recordEncoding_data()
 {
     QTest::addColumn<ChannelRecord>("record");
-    QTest::addColumn<QString>("digits");
-    QTest::newRow("defaults") << completeChannel("438.50000", "430.50000") << "4385000043050000FF00FF00FFFFFF72";
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("defaults") << completeChannel("438.50000", "430.50000")
+                              << QByteArray::fromHex("4385000043050000FF00FF00FFFFFF72");
     ChannelRecord tones = completeChannel("146.52500", "146.52500");
     tones[RxTone] = "67.0";
     tones[TxTone] = "D023N";
@@ -248,22 +258,22 @@ void ChannelRecordCodecTest::recordEncoding_data()
     tones[Bandwidth] = W.NarrowText;
     tones[BusyLock] = W.OnText;
     tones[VoiceMode] = W.CompText;
-    QTest::newRow("tones, low, narrow, comp") << tones << "1465250014652500" "028202C3FFFF2770";
+    QTest::newRow("tones, low, narrow, comp") << tones << QByteArray::fromHex("1465250014652500" "028202C3FFFF2770");
     ChannelRecord noTx = completeChannel("438.50000", "");
-    QTest::newRow("empty transmit frequency") << noTx << "43850000FFFFFFFFFF00FF00FFFFFF70";
+    QTest::newRow("empty transmit frequency") << noTx << QByteArray::fromHex("43850000FFFFFFFFFF00FF00FFFFFF70");
     ChannelRecord empty;
     empty[Power] = W.HighText;
     empty[Alias] = "CH1";
-    QTest::newRow("empty channel whatever it holds") << empty << QString(32, 'F');
+    QTest::newRow("empty channel whatever it holds") << empty << QByteArray(16, char(0xFF));
 }
 
 void ChannelRecordCodecTest::recordEncoding()
 {
     QFETCH(ChannelRecord, record);
-    QFETCH(QString, digits);
-    const CodecResult<QString> encoded = encodeChannelRecord(record, W);
-    QVERIFY2(encoded.ok(), qPrintable(encoded.error));
-    QCOMPARE(encoded.value, digits);
+    QFETCH(QByteArray, bytes);
+    const CodecResult<QByteArray> encoded = encodeChannelRecord(record, W);
+    QVERIFY2(encoded.ok(), qPrintable(encoded.error.text()));
+    QCOMPARE(encoded.value, bytes);
 }
 
 void ChannelRecordCodecTest::recordRefusesNamingTheField_data()
@@ -283,16 +293,19 @@ void ChannelRecordCodecTest::recordRefusesNamingTheField()
     QFETCH(QString, text);
     ChannelRecord r = completeChannel("438.50000", "438.50000");
     r[field] = text;
-    const CodecResult<QString> encoded = encodeChannelRecord(r, W);
+    const CodecResult<QByteArray> encoded = encodeChannelRecord(r, W);
     QVERIFY(!encoded.ok());
-    QVERIFY2(encoded.error.contains(channelFieldName(field)) && encoded.error.contains(text), qPrintable(encoded.error));
+    QCOMPARE(encoded.error.code, ErrorCode::NotEncodable);
+    QCOMPARE(encoded.error.where, channelFieldName(field));
+    QVERIFY2(encoded.error.detail.contains(text), qPrintable(encoded.error.text()));
 }
 
 void ChannelRecordCodecTest::recordDecoding()
 {
     // Every field a decoded record holds survives a second encode and decode.
-    const CodecResult<ChannelRecord> decoded = decodeChannelRecord(u"43500604FFFFFFFF6BE40281FFFF79A0", W);
-    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+    const QByteArray bytes = QByteArray::fromHex("43500604FFFFFFFF6BE40281FFFF79A0");
+    const CodecResult<ChannelRecord> decoded = decodeChannelRecord(bytes, W);
+    QVERIFY2(decoded.ok(), qPrintable(decoded.error.text()));
     const ChannelRecord &r = decoded.value;
     QCOMPARE(r[RxFreq], QStringLiteral("435.00625"));
     QCOMPARE(r[TxFreq], QString());
@@ -311,48 +324,28 @@ void ChannelRecordCodecTest::recordDecoding()
     QCOMPARE(r[DtmfOn], W.OffText);
     QCOMPARE(r[PttIdOn], W.OnText);
     QVERIFY(r[Alias].isEmpty());
-    QCOMPARE(encodeChannelRecord(r, W).value, QStringLiteral("43500604FFFFFFFF6BE40281FFFF79A0"));
+    QCOMPARE(encoded(r), bytes);
 }
 
 void ChannelRecordCodecTest::recordWithFirstByteFFIsEmpty()
 {
-    const CodecResult<ChannelRecord> decoded = decodeChannelRecord(u"FF85000043850000028202C1FFFFF000", W);
+    const QByteArray bytes = QByteArray::fromHex("FF85000043850000028202C1FFFFF000");
+    const CodecResult<ChannelRecord> decoded = decodeChannelRecord(bytes, W);
     QVERIFY(decoded.ok());
     QCOMPARE(decoded.value, ChannelRecord());
-    QVERIFY(!decodeChannelRecord(u"FF85000043850000028202C1FFFFF00", W).ok());
-    QVERIFY(!decodeChannelRecord(u"4385000043850000028202C1FFFFF00X", W).ok());
+    QVERIFY(!decodeChannelRecord(bytes.left(15), W).ok());
+    QVERIFY(!decodeChannelRecord(bytes + char(0), W).ok());
 }
 
-void ChannelRecordCodecTest::optionByte_data()
+void ChannelRecordCodecTest::recordRefusesFrequencyThatIsNotDecimal()
 {
-    QTest::addColumn<bool>("beep");
-    QTest::addColumn<bool>("save");
-    QTest::addColumn<int>("vfoMr");
-    QTest::addColumn<int>("scankind");
-    QTest::addColumn<QString>("byte");
-    QTest::newRow("all on") << true << true << 1 << 1 << "FF";
-    QTest::newRow("all off") << false << false << 0 << 0 << "B1";
-    QTest::newRow("beep only") << true << false << 0 << 0 << "F1";
-    QTest::newRow("save, TO") << false << true << 0 << 1 << "BB";
-    QTest::newRow("VFO only") << false << false << 1 << 0 << "B5";
-}
-
-void ChannelRecordCodecTest::optionByte()
-{
-    QFETCH(bool, beep);
-    QFETCH(bool, save);
-    QFETCH(int, vfoMr);
-    QFETCH(int, scankind);
-    QFETCH(QString, byte);
-    const OptionFlags flags{beep, save, vfoMr, scankind};
-    QCOMPARE(writexuan(flags), byte);
-    const CodecResult<OptionFlags> back = sendchan(byte);
-    QVERIFY(back.ok());
-    QVERIFY(back.value == flags);
-    // The constant bits are not examined.
-    QVERIFY(sendchan(hexNumber(*hexToInt(byte) & 0x4E, 2)).value == flags);
-    QVERIFY(!sendchan(u"G1").ok());
-    QVERIFY(!sendchan(u"B").ok());
+    const CodecResult<ChannelRecord> rx = decodeChannelRecord(QByteArray::fromHex("4A85000043850000028202C1FFFFF000"), W);
+    QVERIFY(!rx.ok());
+    QCOMPARE(rx.error.code, ErrorCode::NotDecodable);
+    QCOMPARE(rx.error.text(), QStringLiteral("RxFreq: frequency field \"4A850000\" is not decimal"));
+    const CodecResult<ChannelRecord> tx = decodeChannelRecord(QByteArray::fromHex("438500004385D000028202C1FFFFF000"), W);
+    QVERIFY(!tx.ok());
+    QCOMPARE(tx.error.where, QStringLiteral("TxFreq"));
 }
 
 QTEST_GUILESS_MAIN(ChannelRecordCodecTest)

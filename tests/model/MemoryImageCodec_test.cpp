@@ -1,3 +1,4 @@
+#include "model/BitField.h"
 #include "model/HexText.h"
 #include "model/ImageDecoder.h"
 #include "model/RadioConfig.h"
@@ -11,7 +12,9 @@ namespace {
 const ValueTexts W = ValueTexts::simplifiedChinese();
 
 // Band 1 400-470 MHz, band 2 136-174 MHz, as the radio stores them: upper limit first.
-const QString BandDigits = QStringLiteral("47004000" "47004000" "17401360" "17401360");
+const char *const BandLimits = "47004000" "47004000" "17401360" "17401360";
+
+void put(MemoryImage &image, int address, const char *hex) { QVERIFY(image.setBlock(address, QByteArray::fromHex(hex))); }
 
 void setBandLists(RadioConfig &config)
 {
@@ -47,7 +50,7 @@ MemoryImage imageOf(const RadioConfig &config)
     MemoryImage image;
     if (plan)
         applyWriteBlocks(plan.value, image);
-    image.setBlockHex(MemoryMap::BandLimits.address, BandDigits);
+    put(image, MemoryMap::BandLimits.address, BandLimits);
     return image;
 }
 
@@ -94,6 +97,8 @@ class MemoryImageCodecTest : public QObject {
     Q_OBJECT
 private slots:
     void memoryImageBlocks();
+    void bitFields_data();
+    void bitFields();
     void readPlanOrder();
     void readCraftedImage();
     void readOptionDigit_data();
@@ -102,6 +107,8 @@ private slots:
     void newBandRangeIsAppendedOnce();
     void badImageChangesNothing();
     void settingsBlocksOfNewConfiguration();
+    void optionFlagByte_data();
+    void optionFlagByte();
     void writeOnlyChannelOne();
     void writePassword_data();
     void writePassword();
@@ -117,16 +124,49 @@ void MemoryImageCodecTest::memoryImageBlocks()
 {
     MemoryImage image;
     QCOMPARE(image.bytes(), QByteArray(0x1C40, char(0xFF)));
-    QVERIFY(image.setBlockHex(0x1C38, QStringLiteral("0f0F0F0F0F0FFFFF")));
-    QCOMPARE(image.blockHex(0x1C38, 8), QStringLiteral("0F0F0F0F0F0FFFFF"));
+    const QByteArray alias = QByteArray::fromHex("0F0F0F0F0F0FFFFF");
+    QVERIFY(image.setBlock(0x1C38, alias));
+    QCOMPARE(image.block(0x1C38, 8), alias);
     const MemoryImage before = image;
     QVERIFY(!image.setBlock(0x1C39, QByteArray(8, '\0')));
     QVERIFY(!image.setBlock(-1, QByteArray(1, '\0')));
-    QVERIFY(!image.setBlockHex(0x0000, QStringLiteral("0G")));
-    QVERIFY(!image.setBlockHex(0x0000, QStringLiteral("000")));
     QVERIFY(image == before);
     QCOMPARE(image.block(0x1C39, 8), QByteArray());
     QCOMPARE(image.block(0x0310, 16), QByteArray(16, char(0xFF)));
+}
+
+void MemoryImageCodecTest::bitFields_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<uint>("read");
+    QTest::addColumn<uint>("write");
+    QTest::addColumn<QByteArray>("after"); // the block 0123456789ABCDEF once written
+    QTest::newRow("four bytes") << 0 << 0 << 32 << 0x01234567u << 0x14652500u << QByteArray::fromHex("1465250089ABCDEF");
+    QTest::newRow("three digits over two bytes") << 0 << 4 << 12 << 0x012u << 0xABCu << QByteArray::fromHex("ABC3456789ABCDEF");
+    QTest::newRow("two bytes") << 4 << 0 << 16 << 0x89ABu << 0x0282u << QByteArray::fromHex("012345670282CDEF");
+    QTest::newRow("high digit") << 7 << 4 << 4 << 0xEu << 0x1u << QByteArray::fromHex("0123456789ABCD1F");
+    QTest::newRow("low digit") << 7 << 0 << 4 << 0xFu << 0x1u << QByteArray::fromHex("0123456789ABCDE1");
+    QTest::newRow("one bit") << 3 << 1 << 1 << 1u << 0u << QByteArray::fromHex("0123456589ABCDEF");
+    QTest::newRow("two bits") << 3 << 2 << 2 << 1u << 2u << QByteArray::fromHex("0123456B89ABCDEF");
+    QTest::newRow("value wider than the field") << 2 << 4 << 4 << 0x4u << 0x1Fu << QByteArray::fromHex("0123F56789ABCDEF");
+}
+
+void MemoryImageCodecTest::bitFields()
+{
+    QFETCH(int, offset);
+    QFETCH(int, bit);
+    QFETCH(int, width);
+    QFETCH(uint, read);
+    QFETCH(uint, write);
+    QFETCH(QByteArray, after);
+    QByteArray block = QByteArray::fromHex("0123456789ABCDEF");
+    const BitField field{offset, bit, width};
+    QCOMPARE(uint(readBits(block, field)), read);
+    writeBits(block, field, write);
+    QCOMPARE(block, after);
+    QCOMPARE(uint(readBits(block, field)), write & ((1ull << width) - 1));
 }
 
 void MemoryImageCodecTest::readPlanOrder()
@@ -160,25 +200,25 @@ void MemoryImageCodecTest::readCraftedImage()
     programChannel(config, 9, QStringLiteral("438.50000"));
 
     MemoryImage image = imageOf(config);
-    image.setBlockHex(MemoryMap::channelRecord(1).address, QStringLiteral("43500604FFFFFFFF6BE40281FFFF79A0"));
-    image.setBlockHex(MemoryMap::alias(1).address, QStringLiteral("0F1217010F0FFFFF"));
+    put(image, MemoryMap::channelRecord(1).address, "43500604FFFFFFFF6BE40281FFFF79A0");
+    put(image, MemoryMap::alias(1).address, "0F1217010F0FFFFF");
     // Channel 5: first byte FF, the rest looks like data; its alias is still read.
-    image.setBlockHex(MemoryMap::channelRecord(5).address, QStringLiteral("FF85000043850000028202C1FFFFF000"));
-    image.setBlockHex(MemoryMap::alias(5).address, QStringLiteral("10FF110F0F0FFFFF"));
+    put(image, MemoryMap::channelRecord(5).address, "FF85000043850000028202C1FFFFF000");
+    put(image, MemoryMap::alias(5).address, "10FF110F0F0FFFFF");
     // Channel 9 and its alias never programmed.
-    image.setBlockHex(MemoryMap::channelRecord(9).address, QString(32, 'F'));
-    image.setBlockHex(MemoryMap::alias(9).address, QString(16, 'F'));
-    image.setBlockHex(MemoryMap::PowerOnMessage.address, QStringLiteral("101112131415FFFF"));
-    // Digit 17 "5": band 1, MR CH, key lock on; digit 32 "7": no such group.
-    image.setBlockHex(MemoryMap::Options.address, QStringLiteral("00C70205" "F1020700" "593FFF09" "056D72F7"));
+    put(image, MemoryMap::channelRecord(9).address, "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF");
+    put(image, MemoryMap::alias(9).address, "FFFFFFFFFFFFFFFF");
+    put(image, MemoryMap::PowerOnMessage.address, "101112131415FFFF");
+    // Byte 8 "5x": band 1, MR CH, key lock on; byte 15 "x7": no such group.
+    put(image, MemoryMap::Options.address, "00C70205" "F1020700" "593FFF09" "056D72F7");
     // Auto reset 14 hex = 10 s; stun off, stun type 0.
-    image.setBlockHex(MemoryMap::KeysDtmf.address, QStringLiteral("FEF12345" "0A140528" "047014FF" "FFFFFFFF"));
+    put(image, MemoryMap::KeysDtmf.address, "FEF12345" "0A140528" "047014FF" "FFFFFFFF");
     // Call0 empty though digits follow; Call1 length F.
-    image.setBlockHex(MemoryMap::callList(0).address, QStringLiteral("123456789ABCDEF0" "FFFFFFFFFFFFFFFF"));
-    image.setBlockHex(MemoryMap::OwnIdStun.address, QStringLiteral("1AAAFFFFFFFFFFF4" "BCD0FFFFFFFFFFF4"));
+    put(image, MemoryMap::callList(0).address, "123456789ABCDEF0" "FFFFFFFFFFFFFFFF");
+    put(image, MemoryMap::OwnIdStun.address, "1AAAFFFFFFFFFFF4" "BCD0FFFFFFFFFFF4");
 
     const CodecStatus status = applyImage(image, config);
-    QVERIFY2(status.ok(), qPrintable(status.error));
+    QVERIFY2(status.ok(), qPrintable(status.error.text()));
 
     QCOMPARE(config.field(1, RxFreq), QStringLiteral("435.00625"));
     QCOMPARE(config.field(1, TxFreq), QString());
@@ -238,30 +278,30 @@ void MemoryImageCodecTest::readCraftedImage()
 
 void MemoryImageCodecTest::readOptionDigit_data()
 {
-    QTest::addColumn<int>("digit");
-    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("offset"); // the low digit of this byte
+    QTest::addColumn<int>("value");
     QTest::addColumn<ListId>("list");
     QTest::addColumn<int>("position"); // -1: unchanged
-    QTest::newRow("squelch 5") << 8 << "5" << ListId::Squelch << 5;
-    QTest::newRow("squelch A undefined") << 8 << "A" << ListId::Squelch << -1;
-    QTest::newRow("step 3") << 12 << "3" << ListId::step << 3;
-    QTest::newRow("step 5 undefined") << 12 << "5" << ListId::step << -1;
-    QTest::newRow("TOT 7") << 14 << "7" << ListId::TOT << 7;
-    QTest::newRow("TOT 8 undefined") << 14 << "8" << ListId::TOT << -1;
-    QTest::newRow("APO F") << 16 << "F" << ListId::APO << 15;
-    QTest::newRow("VoxSQL 7") << 24 << "7" << ListId::VoxSQL << 7;
-    QTest::newRow("VoxSQL 9 gives 3") << 24 << "9" << ListId::VoxSQL << 3;
-    QTest::newRow("VoxDelay 3") << 26 << "3" << ListId::VoxDelay << 3;
-    QTest::newRow("VoxDelay 5 gives 2") << 26 << "5" << ListId::VoxDelay << 2;
-    QTest::newRow("Group 5") << 32 << "5" << ListId::Group << 5;
-    QTest::newRow("Group 7 unchanged") << 32 << "7" << ListId::Group << -1;
-    QTest::newRow("PTT ID 3 unchanged") << 30 << "3" << ListId::PttId << -1;
+    QTest::newRow("squelch 5") << 3 << 0x5 << ListId::Squelch << 5;
+    QTest::newRow("squelch A undefined") << 3 << 0xA << ListId::Squelch << -1;
+    QTest::newRow("step 3") << 5 << 0x3 << ListId::step << 3;
+    QTest::newRow("step 5 undefined") << 5 << 0x5 << ListId::step << -1;
+    QTest::newRow("TOT 7") << 6 << 0x7 << ListId::TOT << 7;
+    QTest::newRow("TOT 8 undefined") << 6 << 0x8 << ListId::TOT << -1;
+    QTest::newRow("APO F") << 7 << 0xF << ListId::APO << 15;
+    QTest::newRow("VoxSQL 7") << 11 << 0x7 << ListId::VoxSQL << 7;
+    QTest::newRow("VoxSQL 9 gives 3") << 11 << 0x9 << ListId::VoxSQL << 3;
+    QTest::newRow("VoxDelay 3") << 12 << 0x3 << ListId::VoxDelay << 3;
+    QTest::newRow("VoxDelay 5 gives 2") << 12 << 0x5 << ListId::VoxDelay << 2;
+    QTest::newRow("Group 5") << 15 << 0x5 << ListId::Group << 5;
+    QTest::newRow("Group 7 unchanged") << 15 << 0x7 << ListId::Group << -1;
+    QTest::newRow("PTT ID 3 unchanged") << 14 << 0x3 << ListId::PttId << -1;
 }
 
 void MemoryImageCodecTest::readOptionDigit()
 {
-    QFETCH(int, digit);
-    QFETCH(QString, value);
+    QFETCH(int, offset);
+    QFETCH(int, value);
     QFETCH(ListId, list);
     QFETCH(int, position);
     RadioConfig config;
@@ -269,9 +309,9 @@ void MemoryImageCodecTest::readOptionDigit()
     config.setList(ListId::Group, 1);
     config.setList(ListId::PttId, 1);
     MemoryImage image = imageOf(config);
-    QString block = image.blockHex(MemoryMap::Options.address, 16);
-    block[digit - 1] = value[0];
-    image.setBlockHex(MemoryMap::Options.address, block);
+    QByteArray block = image.block(MemoryMap::Options.address, 16);
+    block[offset] = char((block[offset] & 0xF0) | value);
+    image.setBlock(MemoryMap::Options.address, block);
 
     const int before = config.position(list);
     QVERIFY(applyImage(image, config).ok());
@@ -284,7 +324,7 @@ void MemoryImageCodecTest::blankBandMemoryKeepsSelections()
     prepare(config);
     config.setList(ListId::BAND_Rx, 1);
     MemoryImage image = imageOf(config);
-    image.setBlockHex(MemoryMap::BandLimits.address, QStringLiteral("FFFFFFFF" "47004000" "47004000" "47004000"));
+    put(image, MemoryMap::BandLimits.address, "FFFFFFFF" "47004000" "47004000" "47004000");
     QVERIFY(applyImage(image, config).ok());
     for (ListId id : {ListId::BAND_Rx, ListId::BAND_Tx, ListId::BAND_Rx1, ListId::BAND_Tx1})
         QCOMPARE(config.list(id).entries.size(), 2);
@@ -298,7 +338,7 @@ void MemoryImageCodecTest::newBandRangeIsAppendedOnce()
     prepare(config);
     MemoryImage image = imageOf(config);
     // Band 1 receive 350-390 (new), transmit 400-470 (known), band 2 blank.
-    image.setBlockHex(MemoryMap::BandLimits.address, QStringLiteral("39003500" "47004000" "FFFFFFFF" "FFFFFFFF"));
+    put(image, MemoryMap::BandLimits.address, "39003500" "47004000" "FFFFFFFF" "FFFFFFFF");
     for (int read = 0; read < 2; ++read) {
         QVERIFY(applyImage(image, config).ok());
         QCOMPARE(config.list(ListId::BAND_Rx).entries,
@@ -318,16 +358,15 @@ void MemoryImageCodecTest::badImageChangesNothing()
     prepare(config);
     programChannel(config, 1, QStringLiteral("438.50000"));
     MemoryImage image = imageOf(config);
-    image.setBlockHex(MemoryMap::channelRecord(1).address, QStringLiteral("43900000439000000282FF00FFFFFF70"));
-    image.setBlockHex(MemoryMap::PowerOnMessage.address, QStringLiteral("101112131415FFFF"));
+    put(image, MemoryMap::channelRecord(1).address, "43900000439000000282FF00FFFFFF70");
+    put(image, MemoryMap::PowerOnMessage.address, "101112131415FFFF");
     // Channel 7 holds a receive frequency that is not decimal.
-    image.setBlockHex(MemoryMap::channelRecord(7).address, QStringLiteral("4A850000438500000282FF00FFFFFF70"));
+    put(image, MemoryMap::channelRecord(7).address, "4A850000438500000282FF00FFFFFF70");
 
     const CodecStatus status = applyImage(image, config);
     QVERIFY(!status.ok());
-    QVERIFY2(status.error.contains(QStringLiteral("0370")) && status.error.contains(QStringLiteral("007"))
-                 && status.error.contains(QStringLiteral("RxFreq")),
-             qPrintable(status.error));
+    QCOMPARE(status.error.code, ErrorCode::NotDecodable);
+    QCOMPARE(status.error.text(), QStringLiteral("Block 0370: channel 007, RxFreq: frequency field \"4A850000\" is not decimal"));
     QCOMPARE(config.field(1, RxFreq), QStringLiteral("438.50000"));
     QCOMPARE(config.text(TextId::OpenMsgNam), QString());
 }
@@ -336,14 +375,60 @@ void MemoryImageCodecTest::settingsBlocksOfNewConfiguration()
 {
     RadioConfig config;
     prepare(config);
-    QCOMPARE(encodeOptionsBlock(config, QStringLiteral("FF")), QStringLiteral("FFC70201" "FF040300" "F9FFFF02" "02EEF0F0"));
-    QCOMPARE(encodeOptionsBlock(config, QStringLiteral("0a")).left(4), QStringLiteral("0AC7"));
+    QCOMPARE(encodeOptionsBlock(config, NoChannelInBand), QByteArray::fromHex("FFC70201" "FF040300" "F9FFFF02" "02EEF0F0"));
+    QCOMPARE(encodeOptionsBlock(config, 10).left(2), QByteArray::fromHex("0AC7"));
     // Auto reset 10 s is 14 hex (half seconds); stun on is F.
-    QCOMPARE(encodeKeysDtmfBlock(config), QStringLiteral("FFF42205" "0A0A0028" "00F114"));
+    QCOMPARE(encodeKeysDtmfBlock(config), QByteArray::fromHex("FFF42205" "0A0A0028" "00F114"));
     config.setSwitch(SwitchId::OPMSGEnable, true);
     config.setSwitch(SwitchId::Stun, false);
     config.setNumber(NumberId::AutoReset, 120);
-    QCOMPARE(encodeKeysDtmfBlock(config), QStringLiteral("FEF42205" "0A0A0028" "0071F0"));
+    QCOMPARE(encodeKeysDtmfBlock(config), QByteArray::fromHex("FEF42205" "0A0A0028" "0071F0"));
+}
+
+void MemoryImageCodecTest::optionFlagByte_data()
+{
+    QTest::addColumn<bool>("beep");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<int>("vfoMr");
+    QTest::addColumn<int>("scankind");
+    QTest::addColumn<int>("byte");
+    QTest::newRow("all on") << true << true << 1 << 1 << 0xFF;
+    QTest::newRow("all off") << false << false << 0 << 0 << 0xB1;
+    QTest::newRow("beep only") << true << false << 0 << 0 << 0xF1;
+    QTest::newRow("save, TO") << false << true << 0 << 1 << 0xBB;
+    QTest::newRow("VFO only") << false << false << 1 << 0 << 0xB5;
+}
+
+void MemoryImageCodecTest::optionFlagByte()
+{
+    QFETCH(bool, beep);
+    QFETCH(bool, save);
+    QFETCH(int, vfoMr);
+    QFETCH(int, scankind);
+    QFETCH(int, byte);
+    RadioConfig config;
+    prepare(config);
+    config.setSwitch(SwitchId::Beep, beep);
+    config.setSwitch(SwitchId::Save, save);
+    config.setList(ListId::VFOMR, vfoMr);
+    config.setList(ListId::scankind, scankind);
+    QByteArray block = encodeOptionsBlock(config, NoChannelInBand);
+    QCOMPARE(int(uchar(block.at(4))), byte);
+
+    // The constant bits are not examined.
+    for (int constantBits : {0xB1, 0x00}) {
+        block[4] = char((byte & 0x4E) | constantBits);
+        ConfigChanges changes;
+        QVERIFY(decodeOptionsBlock(block, changes).ok());
+        QList<int> flags;
+        for (const ConfigChange &c : changes) {
+            if ((c.kind == ConfigChange::Kind::List && (c.id == int(ListId::VFOMR) || c.id == int(ListId::scankind)))
+                || (c.kind == ConfigChange::Kind::Switch && (c.id == int(SwitchId::Beep) || c.id == int(SwitchId::Save))))
+                flags << c.value;
+        }
+        // In the order the radio's fields are read: scankind, VFO/MR, Save, Beep.
+        QCOMPARE(flags, QList<int>({scankind, vfoMr, int(save), int(beep)}));
+    }
 }
 
 void MemoryImageCodecTest::writeOnlyChannelOne()
@@ -353,7 +438,7 @@ void MemoryImageCodecTest::writeOnlyChannelOne()
     programChannel(config, 1, QStringLiteral("438.50000"));
     config.setField(1, Alias, QStringLiteral("CH1"));
     const CodecResult<WritePlan> plan = encodeWriteBlocks(config, firstBandChannel(config));
-    QVERIFY2(plan.ok(), qPrintable(plan.error));
+    QVERIFY2(plan.ok(), qPrintable(plan.error.text()));
     const WritePlan &blocks = plan.value;
 
     QCOMPARE(blocks[0].address, 0x0310);
@@ -406,7 +491,7 @@ void MemoryImageCodecTest::writePassword()
     prepare(config);
     config.setSwitch(SwitchId::mimaEnabl, enabled);
     config.setText(TextId::Password, password);
-    const CodecResult<WritePlan> plan = encodeWriteBlocks(config, QStringLiteral("FF"));
+    const CodecResult<WritePlan> plan = encodeWriteBlocks(config, NoChannelInBand);
     QVERIFY(plan.ok());
     const WriteBlock *block = findBlock(plan.value, MemoryMap::Password.address);
     QCOMPARE(block != nullptr, !data.isEmpty());
@@ -424,7 +509,7 @@ void MemoryImageCodecTest::writeEmptyCallEntry()
     prepare(config);
     config.setText(TextId::Call2, QStringLiteral("12*#"));
     config.setText(TextId::Call3, QString());
-    const CodecResult<WritePlan> plan = encodeWriteBlocks(config, QStringLiteral("FF"));
+    const CodecResult<WritePlan> plan = encodeWriteBlocks(config, NoChannelInBand);
     QVERIFY(plan.ok());
     QCOMPARE(toHexText(findBlock(plan.value, 0x0090)->data), QStringLiteral("12BCFFFFFFFFFFF4" "FFFFFFFFFFFFFFF0"));
 }
@@ -434,11 +519,20 @@ void MemoryImageCodecTest::writeRefusesNamingChannelAndField_data()
     QTest::addColumn<int>("channel");
     QTest::addColumn<int>("field"); // ChannelField, or -1 for the text below
     QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("English off word as tone") << 3 << int(RxTone) << "OFF" << "Channel 003, RxTone";
-    QTest::newRow("English power word") << 199 << int(Power) << "High" << "Channel 199, Power";
-    QTest::newRow("alias too long") << 12 << int(Alias) << "ABCDEFG" << "Channel 012, Alias";
-    QTest::newRow("DTMF E in a call entry") << 0 << -1 << "12E" << "Call4";
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("English off word as tone")
+        << 3 << int(RxTone) << "OFF" << "Channel 003, RxTone" << "\"OFF\" is not in the tone list";
+    QTest::newRow("English power word")
+        << 199 << int(Power) << "High" << "Channel 199, Power" << "\"High\" is not a value of the active language";
+    QTest::newRow("half-typed frequency")
+        << 7 << int(TxFreq) << "438.5" << "Channel 007, TxFreq" << "\"438.5\" is not a channel frequency";
+    QTest::newRow("alias too long")
+        << 12 << int(Alias) << "ABCDEFG" << "Channel 012, Alias" << "\"ABCDEFG\" is longer than 6 characters";
+    // A channel file may hold anything: the message quotes no more than 40 characters of it.
+    QTest::newRow("huge alias") << 12 << int(Alias) << QString(500, 'A') << "Channel 012, Alias"
+                                << "\"" + QString(40, 'A') + "...\" (500 characters) is longer than 6 characters";
+    QTest::newRow("DTMF E in a call entry") << 0 << -1 << "12E" << "Call4" << "\"E\" in \"12E\" is not a DTMF digit";
 }
 
 void MemoryImageCodecTest::writeRefusesNamingChannelAndField()
@@ -446,7 +540,8 @@ void MemoryImageCodecTest::writeRefusesNamingChannelAndField()
     QFETCH(int, channel);
     QFETCH(int, field);
     QFETCH(QString, value);
-    QFETCH(QString, expected);
+    QFETCH(QString, where);
+    QFETCH(QString, detail);
     RadioConfig config;
     prepare(config);
     if (field >= 0) {
@@ -455,9 +550,11 @@ void MemoryImageCodecTest::writeRefusesNamingChannelAndField()
     } else {
         config.setText(TextId::Call4, value);
     }
-    const CodecResult<WritePlan> plan = encodeWriteBlocks(config, QStringLiteral("FF"));
+    const CodecResult<WritePlan> plan = encodeWriteBlocks(config, NoChannelInBand);
     QVERIFY(!plan.ok());
-    QVERIFY2(plan.error.contains(expected) && plan.error.contains(value), qPrintable(plan.error));
+    QCOMPARE(plan.error.code, ErrorCode::NotEncodable);
+    QCOMPARE(plan.error.where, where);
+    QCOMPARE(plan.error.detail, detail);
     QVERIFY(plan.value.empty());
 }
 
@@ -465,20 +562,20 @@ void MemoryImageCodecTest::firstBandChannelOfBand_data()
 {
     QTest::addColumn<QStringList>("frequencies"); // channels 1, 2, ...; empty entries leave a channel empty
     QTest::addColumn<int>("band");                // Band position: 1 band 1 (400-470), 0 band 2 (136-174)
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("upper limit excluded") << QStringList{"470.00000", "", "400.00000"} << 1 << "03";
-    QTest::newRow("lower limit included") << QStringList{"400.00000"} << 1 << "01";
+    QTest::addColumn<int>("expected");
+    QTest::newRow("upper limit excluded") << QStringList{"470.00000", "", "400.00000"} << 1 << 3;
+    QTest::newRow("lower limit included") << QStringList{"400.00000"} << 1 << 1;
     QTest::newRow("band 2") << QStringList{"438.50000", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "146.52500"} << 0
-                            << "10";
-    QTest::newRow("nothing in band") << QStringList{"145.00000"} << 1 << "FF";
-    QTest::newRow("no channels") << QStringList{} << 1 << "FF";
+                            << 16;
+    QTest::newRow("nothing in band") << QStringList{"145.00000"} << 1 << NoChannelInBand;
+    QTest::newRow("no channels") << QStringList{} << 1 << NoChannelInBand;
 }
 
 void MemoryImageCodecTest::firstBandChannelOfBand()
 {
     QFETCH(QStringList, frequencies);
     QFETCH(int, band);
-    QFETCH(QString, expected);
+    QFETCH(int, expected);
     RadioConfig config;
     prepare(config);
     config.setSwitch(SwitchId::ExpFreq, true);
@@ -491,7 +588,7 @@ void MemoryImageCodecTest::firstBandChannelOfBand()
     }
     QCOMPARE(::firstBandChannel(config), expected);
     QCOMPARE(applyFirstBandChannel(config), expected);
-    const int forced = expected == QLatin1String("FF") ? 1 : 0;
+    const int forced = expected == NoChannelInBand ? 1 : 0;
     QCOMPARE(config.position(ListId::VFOMR), forced);
     QCOMPARE(config.position(ListId::MRfreqMRCH), forced);
 }
@@ -545,19 +642,19 @@ void MemoryImageCodecTest::roundTripThroughTheRadio()
     source.setNumber(NumberId::FirstDigit, 500);
     source.setNumber(NumberId::Pretime, 1000);
     source.setNumber(NumberId::AutoReset, 3);
-    const QString firstChannel = applyFirstBandChannel(source);
-    QCOMPARE(firstChannel, QStringLiteral("C7"));
+    const int firstChannel = applyFirstBandChannel(source);
+    QCOMPARE(firstChannel, 199);
 
     const CodecResult<WritePlan> plan = encodeWriteBlocks(source, firstChannel);
-    QVERIFY2(plan.ok(), qPrintable(plan.error));
+    QVERIFY2(plan.ok(), qPrintable(plan.error.text()));
     MemoryImage image;
-    image.setBlockHex(MemoryMap::BandLimits.address, BandDigits);
+    put(image, MemoryMap::BandLimits.address, BandLimits);
     applyWriteBlocks(plan.value, image);
 
     RadioConfig target;
     prepare(target);
     const CodecStatus status = applyImage(image, target);
-    QVERIFY2(status.ok(), qPrintable(status.error));
+    QVERIFY2(status.ok(), qPrintable(status.error.text()));
     QCOMPARE(firstDifference(source, target), QString());
 }
 

@@ -2,9 +2,8 @@
 #include "model/DtmfCodec.h"
 #include "model/FrequencyCodec.h"
 #include "model/HexText.h"
-#include "model/OptionByte.h"
+#include "model/SettingsBlocks.h"
 #include "model/TextCodec.h"
-#include "model/ToneCodec.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -26,56 +25,59 @@ private slots:
     void dtmfRefusals();
     void everyDtmfDigitAndLengthRoundTrips();
     void hexText();
+    void failureIsExplicit();
     void decodersSurviveRandomInput();
 };
 
 void TextCodecsTest::aliasEncoding_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("digits");
-    QTest::newRow("CH1") << "CH1" << "1217010F0F0F";
-    QTest::newRow("A-Z") << "A-Z" << "100A290F0F0F";
-    QTest::newRow("empty") << "" << "0F0F0F0F0F0F";
-    QTest::newRow("lower case has no code") << "abc" << "0F0F0F0F0F0F";
-    QTest::newRow("six characters") << "*+_/. " << "2A0B0C0D0E0F";
-    QTest::newRow("uncoded characters skipped") << "A!B" << "10110F0F0F0F";
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("CH1") << "CH1" << QByteArray::fromHex("1217010F0F0F");
+    QTest::newRow("A-Z") << "A-Z" << QByteArray::fromHex("100A290F0F0F");
+    QTest::newRow("empty") << "" << QByteArray::fromHex("0F0F0F0F0F0F");
+    QTest::newRow("lower case has no code") << "abc" << QByteArray::fromHex("0F0F0F0F0F0F");
+    QTest::newRow("six characters") << "*+_/. " << QByteArray::fromHex("2A0B0C0D0E0F");
+    QTest::newRow("uncoded characters skipped") << "A!B" << QByteArray::fromHex("10110F0F0F0F");
+    QTest::newRow("six coded among others") << "a1b2c3d4e5f6g" << QByteArray::fromHex("010203040506");
 }
 
 void TextCodecsTest::aliasEncoding()
 {
     QFETCH(QString, text);
-    QFETCH(QString, digits);
-    QCOMPARE(StrToHEX(text), digits);
-    QCOMPARE(textField(text).value, digits);
+    QFETCH(QByteArray, field);
+    const CodecResult<QByteArray> encoded = encodeText(text);
+    QVERIFY(encoded.ok());
+    QCOMPARE(encoded.value, field);
 }
 
 void TextCodecsTest::aliasDecoding_data()
 {
-    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QString>("text");
-    QTest::newRow("spaces") << "0F0F0F0F0F0F" << "      ";
-    QTest::newRow("all FF is empty") << "FFFFFFFFFFFF" << "";
-    QTest::newRow("FF byte dropped") << "10FF110F0F0F" << "AB   ";
-    QTest::newRow("only six bytes looked at") << "1217010F0F0FFFFF" << "CH1   ";
-    QTest::newRow("lower-case hex") << "2a0b0c0d0e0f" << "*+_/. ";
+    QTest::newRow("spaces") << QByteArray::fromHex("0F0F0F0F0F0F") << "      ";
+    QTest::newRow("all FF is empty") << QByteArray::fromHex("FFFFFFFFFFFF") << "";
+    QTest::newRow("FF byte dropped") << QByteArray::fromHex("10FF110F0F0F") << "AB   ";
+    QTest::newRow("only six bytes looked at") << QByteArray::fromHex("1217010F0F0FFFFF") << "CH1   ";
+    QTest::newRow("all FF, then more") << QByteArray::fromHex("FFFFFFFFFFFF1011") << "";
+    QTest::newRow("last code and first without") << QByteArray::fromHex("2A2B2A2B0F0F") << "**  ";
 }
 
 void TextCodecsTest::aliasDecoding()
 {
-    QFETCH(QString, digits);
+    QFETCH(QByteArray, field);
     QFETCH(QString, text);
-    const CodecResult<QString> decoded = HexToStr(digits);
+    const CodecResult<QString> decoded = decodeText(field);
     QVERIFY(decoded.ok());
     QCOMPARE(decoded.value, text);
 }
 
 void TextCodecsTest::aliasRefusals()
 {
-    QVERIFY(!HexToStr(u"1217010F0F0").ok());
-    QVERIFY(!HexToStr(u"1217010F0FXF").ok());
-    const CodecResult<QString> tooLong = textField(QStringLiteral("CHANNEL"));
+    QVERIFY(!decodeText(QByteArray::fromHex("1217010F0F")).ok());
+    const CodecResult<QByteArray> tooLong = encodeText(QStringLiteral("CHANNEL"));
     QVERIFY(!tooLong.ok());
-    QVERIFY(tooLong.error.contains(QStringLiteral("CHANNEL")));
+    QVERIFY(tooLong.error.text().contains(QStringLiteral("CHANNEL")));
 }
 
 void TextCodecsTest::everyAliasCharacterRoundTrips()
@@ -83,44 +85,45 @@ void TextCodecsTest::everyAliasCharacterRoundTrips()
     const QString characters = QStringLiteral("0123456789-+_/. ABCDEFGHIJKLMNOPQRSTUVWXYZ*");
     for (int start = 0; start < characters.size(); ++start) {
         const QString text = characters.mid(start, 6);
-        QCOMPARE(HexToStr(StrToHEX(text)).value.trimmed(), text.trimmed());
+        QCOMPARE(decodeText(encodeText(text).value).value.trimmed(), text.trimmed());
     }
     for (int code = 0; code < characters.size(); ++code)
-        QCOMPARE(StrToHEX(characters.mid(code, 1)).left(2), hexNumber(code, 2));
+        QCOMPARE(int(encodeText(characters.mid(code, 1)).value.at(0)), code);
 }
 
 void TextCodecsTest::dtmfField_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("field");
-    QTest::newRow("1000") << "1000" << "1AAAFFFFFFFFFFF4";
-    QTest::newRow("*#AD") << "*#AD" << "BCD0FFFFFFFFFFF4";
-    QTest::newRow("empty") << "" << "FFFFFFFFFFFFFFF0";
-    QTest::newRow("lower case") << "abcd" << "DEF0FFFFFFFFFFF4";
-    QTest::newRow("fifteen digits") << "123456789012345" << "123456789A12345F";
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("1000") << "1000" << QByteArray::fromHex("1AAAFFFFFFFFFFF4");
+    QTest::newRow("*#AD") << "*#AD" << QByteArray::fromHex("BCD0FFFFFFFFFFF4");
+    QTest::newRow("empty") << "" << QByteArray::fromHex("FFFFFFFFFFFFFFF0");
+    QTest::newRow("lower case") << "abcd" << QByteArray::fromHex("DEF0FFFFFFFFFFF4");
+    QTest::newRow("odd length") << "12345" << QByteArray::fromHex("12345FFFFFFFFFF5");
+    QTest::newRow("fifteen digits") << "123456789012345" << QByteArray::fromHex("123456789A12345F");
 }
 
 void TextCodecsTest::dtmfField()
 {
     QFETCH(QString, code);
-    QFETCH(QString, field);
-    QCOMPARE(::dtmfField(code).value, field);
+    QFETCH(QByteArray, field);
+    QCOMPARE(encodeDtmfField(code).value, field);
     QCOMPARE(decodeDtmfField(field).value, code.toUpper());
 }
 
 void TextCodecsTest::dtmfDecoding_data()
 {
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QString>("code");
-    QTest::newRow("count 0 ignores digits") << "123456789ABCDEF0" << "";
-    QTest::newRow("all F count 15") << "FFFFFFFFFFFFFFFF" << "CCCCCCCCCCCCCCC";
-    QTest::newRow("count 2") << "12FFFFFFFFFFFFF2" << "12";
-    QTest::newRow("lower-case digits") << "bcd0fffffffffff4" << "*#AD";
+    QTest::newRow("count 0 ignores digits") << QByteArray::fromHex("123456789ABCDEF0") << "";
+    QTest::newRow("all F count 15") << QByteArray::fromHex("FFFFFFFFFFFFFFFF") << "CCCCCCCCCCCCCCC";
+    QTest::newRow("count 2") << QByteArray::fromHex("12FFFFFFFFFFFFF2") << "12";
+    QTest::newRow("every digit value") << QByteArray::fromHex("0123456789ABCDEF") << "D1234567890*#AB";
 }
 
 void TextCodecsTest::dtmfDecoding()
 {
-    QFETCH(QString, field);
+    QFETCH(QByteArray, field);
     QFETCH(QString, code);
     const CodecResult<QString> decoded = decodeDtmfField(field);
     QVERIFY(decoded.ok());
@@ -140,27 +143,26 @@ void TextCodecsTest::dtmfRefusals_data()
 void TextCodecsTest::dtmfRefusals()
 {
     QFETCH(QString, code);
-    const CodecResult<QString> field = ::dtmfField(code);
+    const CodecResult<QByteArray> field = encodeDtmfField(code);
     QVERIFY(!field.ok());
-    QVERIFY(!field.error.isEmpty());
+    QVERIFY2(field.error.text().contains(code), qPrintable(field.error.text()));
 }
 
 void TextCodecsTest::everyDtmfDigitAndLengthRoundTrips()
 {
     const QString digits = QStringLiteral("0123456789ABCD*#");
     for (QChar d : digits) {
-        QCOMPARE(HexToDTMF(DTMFToHex(QString(d), 1).value, 1).value, QString(d));
         for (int length = 0; length <= DtmfCodeMaxLength; ++length) {
             const QString code(length, d);
-            const CodecResult<QString> field = ::dtmfField(code);
+            const CodecResult<QByteArray> field = encodeDtmfField(code);
             QVERIFY(field.ok());
-            QCOMPARE(field.value.size(), 16);
+            QCOMPARE(field.value.size(), DtmfFieldLength);
             QCOMPARE(decodeDtmfField(field.value).value, code);
         }
     }
     for (int length = 0; length <= DtmfCodeMaxLength; ++length) {
         const QString code = digits.left(length);
-        QCOMPARE(decodeDtmfField(::dtmfField(code).value).value, code);
+        QCOMPARE(decodeDtmfField(encodeDtmfField(code).value).value, code);
     }
 }
 
@@ -170,41 +172,45 @@ void TextCodecsTest::hexText()
     QCOMPARE(fromHexText(u"00fF1A").value(), QByteArray::fromHex("00ff1a"));
     QVERIFY(!fromHexText(u"0").has_value());
     QVERIFY(!fromHexText(u"0G").has_value());
-    QCOMPARE(hexToInt(u"14").value(), 20);
-    QCOMPARE(hexToInt(u"c7").value(), 199);
-    QVERIFY(!hexToInt(u"").has_value());
-    QVERIFY(!hexToInt(u"1Z").has_value());
+    QCOMPARE(hexNumber(0x2D0, 4), QStringLiteral("02D0"));
+    QCOMPARE(hexNumber(0xFFFFFFFF, 8), QStringLiteral("FFFFFFFF"));
+}
+
+void TextCodecsTest::failureIsExplicit()
+{
+    // A failure stays a failure even when it has nothing to say.
+    const CodecResult<int> result = CodecResult<int>::failure(notDecodable(QString()));
+    QVERIFY(!result.ok());
+    QVERIFY(!result);
+    QCOMPARE(result.error.code, ErrorCode::NotDecodable);
+    QVERIFY(!CodecStatus::failure(notEncodable(QString())).ok());
+    QVERIFY(CodecResult<int>::success(0).ok());
+    QVERIFY(CodecStatus::success().ok());
 }
 
 void TextCodecsTest::decodersSurviveRandomInput()
 {
-    // Radio replies are untrusted: every decoder answers any text with a value or a reason.
+    // Radio memory is untrusted: every decoder answers any bytes with a value
+    // or a reason, and each accepts exactly the blocks of its own size.
     QRandomGenerator random(20240611);
-    const QString alphabet = QStringLiteral("0123456789ABCDEFabcdefFFFF-G Z");
     const ValueTexts words = ValueTexts::simplifiedChinese();
+    const QRegularExpression frequencyText(QStringLiteral("^[0-9]{3}\\.[0-9]{5,7}$"));
     for (int round = 0; round < 400; ++round) {
-        for (int length = 0; length <= 34; ++length) {
-            QString input;
-            for (int i = 0; i < length; ++i)
-                input += alphabet[int(random.bounded(int(alphabet.size())))];
-            ChannelRecord record;
-            const CodecStatus tone = sendCTC(record, TxTone, input, words.OffText);
-            const auto decodedRecord = decodeChannelRecord(input, words);
-            const auto frequency = decodeFrequency(input);
-            const auto text = HexToStr(input);
-            const auto dtmf = decodeDtmfField(input);
-            const auto dtmfDigits = HexToDTMF(input, int(random.bounded(17)));
-            const auto option = sendchan(input);
-            // Each decoder accepts exactly the inputs of its own shape.
-            const bool hex = fromHexText(input).has_value();
-            QCOMPARE(tone.ok(), length == 4 && hex);
-            QCOMPARE(text.ok(), length >= 12 && fromHexText(QStringView(input).left(12)).has_value());
-            QCOMPARE(dtmf.ok(), length == 16 && hex);
-            QCOMPARE(option.ok(), length == 2 && hex);
-            QVERIFY(!frequency.ok() || (length == 8 && hex));
-            QVERIFY(!decodedRecord.ok() || (length == 32 && hex));
-            QVERIFY(!dtmfDigits.ok() || dtmfDigits.value.size() <= length);
-            QVERIFY(tone.ok() || record == ChannelRecord());
+        for (int length = 0; length <= 18; ++length) {
+            QByteArray input(length, '\0');
+            for (char &b : input)
+                b = char(random.bounded(256));
+            ConfigChanges changes;
+            QCOMPARE(decodeText(input).ok(), length >= TextFieldLength);
+            QCOMPARE(decodeDtmfField(input).ok(), length == DtmfFieldLength);
+            QCOMPARE(decodeOptionsBlock(input, changes).ok(), length == 16);
+            QCOMPARE(decodeKeysDtmfBlock(input, changes).ok(), length == 16);
+            QCOMPARE(decodeBandLimits(input, changes).ok(), length == 16);
+            QCOMPARE(decodePassword(input).ok(), length >= 6);
+            const CodecResult<ChannelRecord> record = decodeChannelRecord(input, words);
+            QVERIFY(!record.ok() || length == ChannelRecordLength);
+            const CodecResult<QString> frequency = decodeFrequency(random.generate());
+            QVERIFY(!frequency.ok() || frequency.value.isEmpty() || frequencyText.match(frequency.value).hasMatch());
         }
     }
 }

@@ -21,7 +21,7 @@ private slots:
     void encodeRefusesTextsOutsideTheList();
     void decode_data();
     void decode();
-    void decodeRefusesNonHex();
+    void everyFieldDecodesInsideTheList();
     void everyToneRoundTrips();
 };
 
@@ -57,59 +57,59 @@ void ToneCodecTest::codeLookups_data()
 {
     QTest::addColumn<bool>("dcs");
     QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("code");
-    QTest::newRow("ctc 63") << false << 63 << "01";
-    QTest::newRow("ctc 67") << false << 67 << "02";
-    QTest::newRow("ctc 100") << false << 100 << "0E";
-    QTest::newRow("ctc 254") << false << 254 << "33";
-    QTest::newRow("ctc 68 none") << false << 68 << "";
-    QTest::newRow("dcs 17") << true << 17 << "01";
-    QTest::newRow("dcs 645") << true << 645 << "60";
-    QTest::newRow("dcs 754") << true << 754 << "6B";
-    QTest::newRow("dcs 18 none") << true << 18 << "";
+    QTest::addColumn<int>("code");
+    QTest::newRow("ctc 63") << false << 63 << 0x01;
+    QTest::newRow("ctc 67") << false << 67 << 0x02;
+    QTest::newRow("ctc 100") << false << 100 << 0x0E;
+    QTest::newRow("ctc 254") << false << 254 << 0x33;
+    QTest::newRow("ctc 68 none") << false << 68 << 0;
+    QTest::newRow("dcs 17") << true << 17 << 0x01;
+    QTest::newRow("dcs 645") << true << 645 << 0x60;
+    QTest::newRow("dcs 754") << true << 754 << 0x6B;
+    QTest::newRow("dcs 18 none") << true << 18 << 0;
 }
 
 void ToneCodecTest::codeLookups()
 {
     QFETCH(bool, dcs);
     QFETCH(int, number);
-    QFETCH(QString, code);
-    QCOMPARE(dcs ? CAL_dcs(number) : CAL_ctc(number), code);
+    QFETCH(int, code);
+    QCOMPARE(dcs ? dcsCodeByte(number) : ctcssCodeByte(number), code);
 }
 
 void ToneCodecTest::encode_data()
 {
     QTest::addColumn<QString>("tone");
-    QTest::addColumn<QString>("receive");
-    QTest::addColumn<QString>("transmit");
-    QTest::newRow("63.0") << "63.0" << "0182" << "0181";
-    QTest::newRow("67.0") << "67.0" << "0282" << "0281";
-    QTest::newRow("97.4 four characters") << "97.4" << "0D82" << "0D81";
-    QTest::newRow("100.0 five characters") << "100.0" << "0E82" << "0E81";
-    QTest::newRow("254.1") << "254.1" << "3382" << "3381";
-    QTest::newRow("D017N") << "D017N" << "01C4" << "01C3";
-    QTest::newRow("D023N") << "D023N" << "02C4" << "02C3";
-    QTest::newRow("D645N") << "D645N" << "60C4" << "60C3";
-    QTest::newRow("D754N") << "D754N" << "6BC4" << "6BC3";
-    QTest::newRow("D017I") << "D017I" << "01E4" << "01E3";
-    QTest::newRow("D754I") << "D754I" << "6BE4" << "6BE3";
-    QTest::newRow("off word") << Off << "FF00" << "FF00";
-    QTest::newRow("empty") << "" << "FF00" << "FF00";
-    QTest::newRow("spaces only") << "   " << "FF00" << "FF00";
-    QTest::newRow("surrounded by spaces") << " 67.0 " << "0282" << "0281";
+    QTest::addColumn<uint>("receive");
+    QTest::addColumn<uint>("transmit");
+    QTest::newRow("63.0") << "63.0" << 0x0182u << 0x0181u;
+    QTest::newRow("67.0") << "67.0" << 0x0282u << 0x0281u;
+    QTest::newRow("97.4 four characters") << "97.4" << 0x0D82u << 0x0D81u;
+    QTest::newRow("100.0 five characters") << "100.0" << 0x0E82u << 0x0E81u;
+    QTest::newRow("254.1") << "254.1" << 0x3382u << 0x3381u;
+    QTest::newRow("D017N") << "D017N" << 0x01C4u << 0x01C3u;
+    QTest::newRow("D023N") << "D023N" << 0x02C4u << 0x02C3u;
+    QTest::newRow("D645N") << "D645N" << 0x60C4u << 0x60C3u;
+    QTest::newRow("D754N") << "D754N" << 0x6BC4u << 0x6BC3u;
+    QTest::newRow("D017I") << "D017I" << 0x01E4u << 0x01E3u;
+    QTest::newRow("D754I") << "D754I" << 0x6BE4u << 0x6BE3u;
+    QTest::newRow("off word") << Off << 0xFF00u << 0xFF00u;
+    QTest::newRow("empty") << "" << 0xFF00u << 0xFF00u;
+    QTest::newRow("spaces only") << "   " << 0xFF00u << 0xFF00u;
+    QTest::newRow("surrounded by spaces") << " 67.0 " << 0x0282u << 0x0281u;
 }
 
 void ToneCodecTest::encode()
 {
     QFETCH(QString, tone);
-    QFETCH(QString, receive);
-    QFETCH(QString, transmit);
-    const CodecResult<QString> rx = writeRxcode(tone, Off);
-    const CodecResult<QString> tx = writeTxcode(tone, Off);
-    QVERIFY2(rx.ok(), qPrintable(rx.error));
-    QVERIFY2(tx.ok(), qPrintable(tx.error));
-    QCOMPARE(rx.value, receive);
-    QCOMPARE(tx.value, transmit);
+    QFETCH(uint, receive);
+    QFETCH(uint, transmit);
+    const CodecResult<quint16> rx = encodeRxTone(tone, Off);
+    const CodecResult<quint16> tx = encodeTxTone(tone, Off);
+    QVERIFY2(rx.ok(), qPrintable(rx.error.text()));
+    QVERIFY2(tx.ok(), qPrintable(tx.error.text()));
+    QCOMPARE(uint(rx.value), receive);
+    QCOMPARE(uint(tx.value), transmit);
 }
 
 void ToneCodecTest::encodeRefusesTextsOutsideTheList_data()
@@ -125,37 +125,36 @@ void ToneCodecTest::encodeRefusesTextsOutsideTheList_data()
 void ToneCodecTest::encodeRefusesTextsOutsideTheList()
 {
     QFETCH(QString, tone);
-    for (const CodecResult<QString> &r : {writeRxcode(tone, Off), writeTxcode(tone, Off)}) {
+    for (const CodecResult<quint16> &r : {encodeRxTone(tone, Off), encodeTxTone(tone, Off)}) {
         QVERIFY(!r.ok());
-        QVERIFY2(r.error.contains(tone), qPrintable(r.error));
+        QVERIFY2(r.error.text().contains(tone), qPrintable(r.error.text()));
     }
 }
 
 void ToneCodecTest::decode_data()
 {
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<uint>("field");
     QTest::addColumn<QString>("tone");
     QTest::addColumn<QString>("code");
-    QTest::newRow("FF00 off") << "FF00" << Off << "0";
-    QTest::newRow("0000 off") << "0000" << Off << "0";
-    QTest::newRow("type 8 code 0 is entry 0") << "0080" << Off << "0";
-    QTest::newRow("67.0 low digit 1") << "0281" << "67.0" << "2";
-    QTest::newRow("67.0 low digit 2") << "0282" << "67.0" << "2";
-    QTest::newRow("67.0 low digit F") << "028F" << "67.0" << "2";
-    QTest::newRow("254.1") << "3382" << "254.1" << "51";
-    QTest::newRow("CTCSS code past its table") << "3482" << "D017N" << "52";
-    QTest::newRow("D023N") << "02C3" << "D023N" << "53";
-    QTest::newRow("D266I") << "33E4" << "D266I" << "209";
-    QTest::newRow("D754I") << "6BE4" << "D754I" << "265";
-    QTest::newRow("past the list") << "6CE4" << "" << "0";
-    QTest::newRow("far past the list") << "FFE4" << "" << "0";
-    QTest::newRow("lower-case digits") << "6be4" << "D754I" << "265";
-    QTest::newRow("unknown type keeps the tone") << "0242" << "kept" << "0";
+    QTest::newRow("FF00 off") << 0xFF00u << Off << "0";
+    QTest::newRow("0000 off") << 0x0000u << Off << "0";
+    QTest::newRow("type 8 code 0 is entry 0") << 0x0080u << Off << "0";
+    QTest::newRow("67.0 low digit 1") << 0x0281u << "67.0" << "2";
+    QTest::newRow("67.0 low digit 2") << 0x0282u << "67.0" << "2";
+    QTest::newRow("67.0 low digit F") << 0x028Fu << "67.0" << "2";
+    QTest::newRow("254.1") << 0x3382u << "254.1" << "51";
+    QTest::newRow("CTCSS code past its table") << 0x3482u << "D017N" << "52";
+    QTest::newRow("D023N") << 0x02C3u << "D023N" << "53";
+    QTest::newRow("D266I") << 0x33E4u << "D266I" << "209";
+    QTest::newRow("D754I") << 0x6BE4u << "D754I" << "265";
+    QTest::newRow("past the list") << 0x6CE4u << "" << "0";
+    QTest::newRow("far past the list") << 0xFFE4u << "" << "0";
+    QTest::newRow("unknown type keeps the tone") << 0x0242u << "kept" << "0";
 }
 
 void ToneCodecTest::decode()
 {
-    QFETCH(QString, field);
+    QFETCH(uint, field);
     QFETCH(QString, tone);
     QFETCH(QString, code);
     for (ChannelField toneField : {RxTone, TxTone}) {
@@ -163,7 +162,7 @@ void ToneCodecTest::decode()
         ChannelRecord record;
         record[toneField] = QStringLiteral("kept");
         record[codeField] = QStringLiteral("7");
-        QVERIFY(sendCTC(record, toneField, field, Off).ok());
+        decodeTone(quint16(field), toneField, record, Off);
         QCOMPARE(record[toneField], tone);
         QCOMPARE(record[codeField], code);
         // The other column is untouched.
@@ -171,13 +170,16 @@ void ToneCodecTest::decode()
     }
 }
 
-void ToneCodecTest::decodeRefusesNonHex()
+void ToneCodecTest::everyFieldDecodesInsideTheList()
 {
-    for (const QString &field : {QStringLiteral("0G82"), QStringLiteral("02X2"), QStringLiteral("028"),
-                                 QStringLiteral("02822"), QString()}) {
+    // Radio memory is untrusted: no field value reads past the tone list.
+    const QStringList tones = toneCodeList(Off);
+    for (uint field = 0; field <= 0xFFFF; ++field) {
         ChannelRecord record;
-        QVERIFY(!sendCTC(record, RxTone, field, Off).ok());
-        QCOMPARE(record, ChannelRecord());
+        decodeTone(quint16(field), RxTone, record, Off);
+        const int position = record[RxCode].toInt();
+        QVERIFY(position >= 0 && position < ToneCodeCount);
+        QVERIFY(record[RxTone].isEmpty() || record[RxTone] == tones[position]);
     }
 }
 
@@ -185,12 +187,12 @@ void ToneCodecTest::everyToneRoundTrips()
 {
     const QStringList tones = toneCodeList(Off);
     for (int p = 0; p < ToneCodeCount; ++p) {
-        const CodecResult<QString> rx = writeRxcode(tones[p], Off);
-        const CodecResult<QString> tx = writeTxcode(tones[p], Off);
+        const CodecResult<quint16> rx = encodeRxTone(tones[p], Off);
+        const CodecResult<quint16> tx = encodeTxTone(tones[p], Off);
         QVERIFY2(rx.ok() && tx.ok(), qPrintable(tones[p]));
         ChannelRecord record;
-        sendCTC(record, RxTone, rx.value, Off);
-        sendCTC(record, TxTone, tx.value, Off);
+        decodeTone(rx.value, RxTone, record, Off);
+        decodeTone(tx.value, TxTone, record, Off);
         QCOMPARE(record[RxTone], tones[p]);
         QCOMPARE(record[TxTone], tones[p]);
         QCOMPARE(record[RxCode], QString::number(p));
