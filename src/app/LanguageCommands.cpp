@@ -57,18 +57,15 @@ void MainWindow::loadFirstLanguage()
 void MainWindow::loadLanguage(const QString &name)
 {
     LanguagePack pack;
-    QString error;
-    switch (pack.load(m_executableDir, name, &error)) {
-    case LanguagePack::Status::NotFound:
+    // A missing pack changes nothing and says nothing.
+    if (const Error error = pack.load(m_executableDir, name); error.failed()) {
+        if (error.code != ErrorCode::PackMissing)
+            showWarning(error.text());
         return;
-    case LanguagePack::Status::Failed:
-        showWarning(error);
-        return;
-    case LanguagePack::Status::Loaded:
-        break;
     }
     // A pack without usable value words would leave channels unreadable:
     // refuse it before any caption changes.
+    QString error;
     if (!packValueTexts(pack, &error)) {
         showWarning(error);
         return;

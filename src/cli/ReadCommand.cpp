@@ -69,9 +69,8 @@ int readCommand(const QStringList &args)
         err << "kestra-cli read: " << applied.error << "\n";
         return ExitTransferFailed;
     }
-    ChannelFileError fileError;
-    if (!ChannelFile::save(config, options.channelFile, &fileError)) {
-        err << "kestra-cli read: " << fileError.text() << "\n";
+    if (const Error saved = ChannelFile::save(config, options.channelFile); saved.failed()) {
+        err << "kestra-cli read: " << saved.text() << "\n";
         return ExitUsage;
     }
     return ExitSuccess;

@@ -21,9 +21,8 @@ bool loadStartupConfig(RadioConfig &config, const TransferOptions &options, QStr
     if (options.language.isEmpty())
         return true;
     LanguagePack pack;
-    if (pack.load(QCoreApplication::applicationDirPath(), options.language, &error) != LanguagePack::Status::Loaded) {
-        if (error.isEmpty())
-            error = QStringLiteral("language pack '%1' not found beside the program").arg(options.language);
+    if (const Error loaded = pack.load(QCoreApplication::applicationDirPath(), options.language); loaded.failed()) {
+        error = loaded.text();
         return false;
     }
     return applyLanguage(config, pack, &error);

@@ -23,9 +23,8 @@ int writeCommand(const QStringList &args)
         err << "kestra-cli write: " << error << "\n";
         return ExitUsage;
     }
-    ChannelFileError fileError;
-    if (!ChannelFile::open(config, options.channelFile, &fileError)) {
-        err << "kestra-cli write: " << fileError.text() << "\n";
+    if (const Error opened = ChannelFile::open(config, options.channelFile); opened.failed()) {
+        err << "kestra-cli write: " << opened.text() << "\n";
         return ExitUsage;
     }
     if (!options.password.isEmpty())

@@ -1,17 +1,11 @@
 #include "file/ChannelFileReader.h"
 
+#include "file/FileLine.h"
 #include "model/RadioConfig.h"
 
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
-
-bool channelFileFailure(ChannelFileError *error, const QString &file, int line, const QString &message)
-{
-    if (error)
-        *error = ChannelFileError{file, line, message};
-    return false;
-}
 
 namespace {
 
@@ -76,26 +70,25 @@ std::optional<ChannelRecord> channelValue(const QString &line)
 
 } // namespace
 
-bool parseChannelFile(const QByteArray &bytes, const QString &fileName, ChannelFileContent *content,
-                      ChannelFileError *error)
+Error parseChannelFile(const QByteArray &bytes, const QString &fileName, ChannelFileContent *content)
 {
+    const auto failure = [&fileName](int line, const QString &detail) {
+        return Error(ErrorCode::FileFormat, fileLine(fileName, line), detail);
+    };
     const QList<QByteArray> raw = splitLines(bytes, ChannelFileLineCount);
     // Checked on the bytes, so that any other file is named for what it is.
     if (raw.isEmpty() || raw.first() != ChannelFileHeader)
-        return channelFileFailure(error, fileName, 1,
-                                  QStringLiteral("this is not a channel file: the first line must read \"%1\"")
-                                      .arg(QLatin1String(ChannelFileHeader)));
+        return failure(1, QStringLiteral("this is not a channel file: the first line must read \"%1\"")
+                              .arg(QLatin1String(ChannelFileHeader)));
     if (raw.size() < SettingsLineCount)
-        return channelFileFailure(error, fileName, int(raw.size()) + 1,
-                                  QStringLiteral("the file ends here, before its settings are complete"));
+        return failure(int(raw.size()) + 1, QStringLiteral("the file ends here, before its settings are complete"));
 
     QStringList lines;
     QStringDecoder decoder(ChannelFileEncoding, QStringConverter::Flag::Stateless);
     for (const QByteArray &line : raw) {
         lines << decoder.decode(line);
         if (decoder.hasError())
-            return channelFileFailure(error, fileName, int(lines.size()),
-                                      QStringLiteral("the text is not in the GBK code page"));
+            return failure(int(lines.size()), QStringLiteral("the text is not in the GBK code page"));
     }
 
     ChannelFileContent parsed;
@@ -119,17 +112,15 @@ bool parseChannelFile(const QByteArray &bytes, const QString &fileName, ChannelF
         case LineKind::Position: {
             const std::optional<int> position = positionValue(value);
             if (!position)
-                return channelFileFailure(error, fileName, i + 1,
-                                          QStringLiteral("'%1' is not a valid list position")
-                                              .arg(value.left(value.indexOf(QLatin1Char(' ')))));
+                return failure(i + 1, QStringLiteral("'%1' is not a valid list position")
+                                          .arg(value.left(value.indexOf(QLatin1Char(' ')))));
             parsed.numbers[size_t(i)] = *position;
             break;
         }
         case LineKind::Number: {
             const std::optional<int> number = numberValue(value);
             if (!number)
-                return channelFileFailure(error, fileName, i + 1,
-                                          QStringLiteral("'%1' is not a valid number").arg(value));
+                return failure(i + 1, QStringLiteral("'%1' is not a valid number").arg(value));
             parsed.numbers[size_t(i)] = *number;
             break;
         }
@@ -139,7 +130,7 @@ bool parseChannelFile(const QByteArray &bytes, const QString &fileName, ChannelF
         parsed.channels.append(channelValue(lines.at(i)));
 
     *content = std::move(parsed);
-    return true;
+    return {};
 }
 
 void applyChannelFile(const ChannelFileContent &content, RadioConfig &config)

@@ -36,17 +36,15 @@ bool applyLanguageByName(RadioConfig &config, const QString &name, const QString
         return false;
     }
     LanguagePack pack;
-    switch (pack.load(dir, language, error)) {
-    case LanguagePack::Status::Loaded:
+    const Error loaded = pack.load(dir, language);
+    if (loaded.ok())
         return applyLanguage(config, pack, error);
-    case LanguagePack::Status::NotFound:
-        if (!name.isEmpty())
-            return false;
-        rewriteChannelWords(config, config.valueTexts(), ValueTexts::simplifiedChinese());
-        config.setValueTexts(ValueTexts::simplifiedChinese());
-        return true;
-    case LanguagePack::Status::Failed:
-        break;
+    if (loaded.code != ErrorCode::PackMissing || !name.isEmpty()) {
+        if (error)
+            *error = loaded.text();
+        return false;
     }
-    return false;
+    rewriteChannelWords(config, config.valueTexts(), ValueTexts::simplifiedChinese());
+    config.setValueTexts(ValueTexts::simplifiedChinese());
+    return true;
 }

@@ -119,7 +119,7 @@ ShellSettings SettingsFile::read() const
     return s;
 }
 
-bool SettingsFile::write(const ShellSettings &settings, QString *error) const
+Error SettingsFile::write(const ShellSettings &settings) const
 {
     const IniDocument existing = load(m_readPath);
     QVector<IniSection> sections;
@@ -139,18 +139,13 @@ bool SettingsFile::write(const ShellSettings &settings, QString *error) const
     }
     const QString text = existing.render(sections);
 
-    const auto fail = [&](const QString &reason) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(m_writePath, reason);
-        return false;
-    };
     if (!QDir().mkpath(QFileInfo(m_writePath).absolutePath()))
-        return fail(QStringLiteral("cannot create the directory"));
+        return {ErrorCode::FileWrite, m_writePath, QStringLiteral("cannot create the directory")};
     QSaveFile file(m_writePath);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+        return {ErrorCode::FileWrite, m_writePath, file.errorString()};
     file.write(text.toUtf8());
     if (!file.commit())
-        return fail(file.errorString());
-    return true;
+        return {ErrorCode::FileWrite, m_writePath, file.errorString()};
+    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Error.h"
 #include "model/SettingsFields.h"
 
 #include <QString>
@@ -62,8 +63,8 @@ public:
 
     // A missing or unreadable file gives the defaults: every list empty.
     ShellSettings read() const;
-    // Rewrites the file atomically. False with `error` set when it cannot be written.
-    bool write(const ShellSettings &settings, QString *error = nullptr) const;
+    // Rewrites the file atomically; when it cannot be written the old file stays.
+    [[nodiscard]] Error write(const ShellSettings &settings) const;
 
 private:
     SettingsFile(const QString &readPath, const QString &writePath);

@@ -153,8 +153,7 @@ ChannelRecord record(const QStringList &fields)
 // The file lines of a saved configuration, for tests that alter some of them.
 QList<QByteArray> savedLines(const RadioConfig &config, const QString &path)
 {
-    ChannelFileError error;
-    if (!ChannelFile::save(config, path, &error))
+    if (const Error error = ChannelFile::save(config, path); error.failed())
         qFatal("%s", qPrintable(error.text()));
     QList<QByteArray> lines = readBytes(path).split('\n');
     lines.removeLast();
@@ -242,7 +241,7 @@ void ChannelFileTest::writesLinesInTheirForms()
                                  w.OffText, "ABC", w.OnText, w.OffText, w.OffText, "2", "2", w.OffText, w.OffText}));
 
     const QString file = path(QStringLiteral("forms.t06"));
-    QVERIFY(ChannelFile::save(config, file));
+    QVERIFY(ChannelFile::save(config, file).ok());
     const QByteArray bytes = readBytes(file);
     QVERIFY(bytes.endsWith(Crlf));
     QCOMPARE(int(bytes.count('\n')), 267);
@@ -272,22 +271,23 @@ void ChannelFileTest::saveThenOpenRestoresEverything()
     RadioConfig source;
     fill(source, seed, words);
     const QString file = path(QStringLiteral("round.t06"));
-    ChannelFileError error;
-    QVERIFY2(ChannelFile::save(source, file, &error), qPrintable(error.text()));
+    Error error = ChannelFile::save(source, file);
+    QVERIFY2(error.ok(), qPrintable(error.text()));
 
     // Other values everywhere, but empty where the source is empty: an empty
     // channel line leaves a channel's hidden fields as they were.
     RadioConfig target;
     fill(target, seed + 9, words);
     QVERIFY(!difference(source, target).isEmpty());
-    QVERIFY2(ChannelFile::open(target, file, &error), qPrintable(error.text()));
+    error = ChannelFile::open(target, file);
+    QVERIFY2(error.ok(), qPrintable(error.text()));
     const QString diff = difference(source, target);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     QCOMPARE(target.caption(), QStringLiteral("ORT-Kestra    [%1]").arg(source.list(ListId::BAND_Rx).shownText()));
 
     // Every word, Chinese ones included, reads back byte for byte.
     const QString again = path(QStringLiteral("again.t06"));
-    QVERIFY(ChannelFile::save(target, again));
+    QVERIFY(ChannelFile::save(target, again).ok());
     QCOMPARE(readBytes(again), readBytes(file));
 }
 
@@ -298,11 +298,11 @@ void ChannelFileTest::wordsOfAnotherLanguageStayAsTheyAre()
     english.setChannel(1, record({"438.50000", "OFF", "438.50000", "OFF", "High", "Wide", "ON", "OFF", "OFF", "",
                                   "ON", "OFF", "OFF", "0", "0", "OFF", "OFF"}));
     const QString file = path(QStringLiteral("english.t06"));
-    QVERIFY(ChannelFile::save(english, file));
+    QVERIFY(ChannelFile::save(english, file).ok());
 
     RadioConfig chinese;
     chinese.setValueTexts(ValueTexts::simplifiedChinese());
-    QVERIFY(ChannelFile::open(chinese, file));
+    QVERIFY(ChannelFile::open(chinese, file).ok());
     QCOMPARE(chinese.channel(1), english.channel(1));
     QCOMPARE(chinese.valueTexts(), ValueTexts::simplifiedChinese());
 }
@@ -339,8 +339,8 @@ void ChannelFileTest::bandTexts()
     setBandEntries(target, OneBand);
     QCOMPARE(target.caption(), QStringLiteral("ORT-Kestra"));
     for (int pass = 1; pass <= 2; ++pass) {
-        ChannelFileError error;
-        QVERIFY2(ChannelFile::open(target, file, &error), qPrintable(error.text()));
+        const Error error = ChannelFile::open(target, file);
+        QVERIFY2(error.ok(), qPrintable(error.text()));
         QCOMPARE(target.list(ListId::BAND_Rx).entries, entries);
         QCOMPARE(target.position(ListId::BAND_Rx), position);
         QCOMPARE(target.caption(), QStringLiteral("ORT-Kestra    [%1]").arg(entries.at(position)));
@@ -401,8 +401,8 @@ void ChannelFileTest::channelLines()
                                      w.OnText}));
     }
 
-    ChannelFileError error;
-    QVERIFY2(ChannelFile::open(target, file, &error), qPrintable(error.text()));
+    const Error error = ChannelFile::open(target, file);
+    QVERIFY2(error.ok(), qPrintable(error.text()));
     for (int n = 1; n <= 3; ++n)
         QCOMPARE(target.channel(n), expected.at(n - 1));
     QCOMPARE(target.channel(ChannelCount), expected.last());
@@ -450,12 +450,10 @@ void ChannelFileTest::refusedFilesChangeNothing()
     RadioConfig untouched;
     fill(target, 4, englishWords());
     fill(untouched, 4, englishWords());
-    ChannelFileError error;
-    QVERIFY(!ChannelFile::open(target, file, &error));
-    QCOMPARE(error.file, file);
-    QCOMPARE(error.line, line);
-    QVERIFY2(error.message.contains(message), qPrintable(error.message));
-    QVERIFY2(error.text().contains(file + QStringLiteral(", line %1: ").arg(line)), qPrintable(error.text()));
+    const Error error = ChannelFile::open(target, file);
+    QCOMPARE(error.code, ErrorCode::FileFormat);
+    QCOMPARE(error.where, file + QStringLiteral(", line %1").arg(line));
+    QVERIFY2(error.detail.contains(message), qPrintable(error.detail));
     const QString diff = difference(untouched, target);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     QCOMPARE(target.caption(), untouched.caption());
@@ -466,23 +464,23 @@ void ChannelFileTest::failedSaveKeepsTheOldFile()
     RadioConfig config;
     fill(config, 5, traditionalWords());
     const QString file = path(QStringLiteral("kept.t06"));
-    QVERIFY(ChannelFile::save(config, file));
+    QVERIFY(ChannelFile::save(config, file).ok());
     const QByteArray before = readBytes(file);
 
     // A character the code page cannot store is found before the file is touched.
     config.setText(TextId::OpenMsgNam, QStringLiteral("A\U0001F600"));
-    ChannelFileError error;
-    QVERIFY(!ChannelFile::save(config, file, &error));
-    QCOMPARE(error.file, file);
-    QCOMPARE(error.line, 25);
+    Error error = ChannelFile::save(config, file);
+    QCOMPARE(error.code, ErrorCode::FileWrite);
+    QCOMPARE(error.where, file + QStringLiteral(", line 25"));
     QCOMPARE(readBytes(file), before);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kept")).size(), 1);
 
     config.setText(TextId::OpenMsgNam, QStringLiteral("A"));
     const QString nowhere = path(QStringLiteral("missing/dir/x.t06"));
-    QVERIFY(!ChannelFile::save(config, nowhere, &error));
-    QCOMPARE(error.file, nowhere);
-    QVERIFY(!error.message.isEmpty());
+    error = ChannelFile::save(config, nowhere);
+    QCOMPARE(error.code, ErrorCode::FileWrite);
+    QCOMPARE(error.where, nowhere);
+    QVERIFY(!error.detail.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(ChannelFileTest)

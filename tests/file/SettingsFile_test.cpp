@@ -46,8 +46,8 @@ void SettingsFileTest::firstRunWritesEveryKeyInOrder()
         QCOMPARE(band.position, -1);
     }
 
-    QString error;
-    QVERIFY2(file.write(s, &error), qPrintable(error));
+    const Error error = file.write(s);
+    QVERIFY2(error.ok(), qPrintable(error.text()));
     QCOMPARE(readText(path),
              QByteArray("[open]\ncom=1\ncommode=13\nskin=1\n"
                         "\n[list1_rx]\nlistnow=-1\nlistcount=0\n"
@@ -123,7 +123,7 @@ void SettingsFileTest::rewriteKeepsWhatItDoesNotKnow()
     s.com = 4;
     s.bands[0].entries.append(QStringLiteral("400-480MHz"));
     s.bands[0].position = 1;
-    QVERIFY(file.write(s));
+    QVERIFY(file.write(s).ok());
     QCOMPARE(readText(path),
              QByteArray("; written by hand\n"
                         "\n[open]\ncom=4\ncommode=13\nskin=3\ntheme = \"dark\"\n"
@@ -151,7 +151,7 @@ void SettingsFileTest::locate()
     QCOMPARE(moved.writePath(), userDir + QStringLiteral("/myini.ini"));
     ShellSettings s;
     s.com = 2;
-    QVERIFY(moved.write(s));
+    QVERIFY(moved.write(s).ok());
     const SettingsFile again = SettingsFile::locate(missingDir, userDir);
     QCOMPARE(again.readPath(), userDir + QStringLiteral("/myini.ini"));
     QCOMPARE(again.read().com, 2);
