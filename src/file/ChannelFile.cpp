@@ -3,10 +3,10 @@
 #include "file/ChannelFileLayout.h"
 #include "file/ChannelFileReader.h"
 #include "file/FileLine.h"
+#include "file/SafeSave.h"
 #include "model/RadioConfig.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 namespace {
@@ -73,10 +73,7 @@ Error save(const RadioConfig &config, const QString &path)
                     QStringLiteral("the text holds a character that the GBK code page cannot store")};
         bytes += "\r\n";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {ErrorCode::FileWrite, path, file.errorString()};
-    return {};
+    return saveFile(path, bytes);
 }
 
 Error open(RadioConfig &config, const QString &path)

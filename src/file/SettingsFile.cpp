@@ -1,12 +1,12 @@
 #include "SettingsFile.h"
 
 #include "file/IniDocument.h"
+#include "file/SafeSave.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -141,11 +141,5 @@ Error SettingsFile::write(const ShellSettings &settings) const
 
     if (!QDir().mkpath(QFileInfo(m_writePath).absolutePath()))
         return {ErrorCode::FileWrite, m_writePath, QStringLiteral("cannot create the directory")};
-    QSaveFile file(m_writePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return {ErrorCode::FileWrite, m_writePath, file.errorString()};
-    file.write(text.toUtf8());
-    if (!file.commit())
-        return {ErrorCode::FileWrite, m_writePath, file.errorString()};
-    return {};
+    return saveFile(m_writePath, text.toUtf8());
 }

@@ -1,5 +1,6 @@
 #include "file/ChannelFile.h"
 #include "model/RadioConfig.h"
+#include "../support/FileSizeLimit.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -475,7 +476,18 @@ void ChannelFileTest::failedSaveKeepsTheOldFile()
     QCOMPARE(readBytes(file), before);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kept")).size(), 1);
 
+    // A write that fails part-way, as on a full disk.
     config.setText(TextId::OpenMsgNam, QStringLiteral("A"));
+    {
+        const FileSizeLimit limit(4096);
+        error = ChannelFile::save(config, file);
+    }
+    QCOMPARE(error.code, ErrorCode::FileWrite);
+    QCOMPARE(error.where, file);
+    QCOMPARE(error.detail, FileSizeLimit::reason());
+    QCOMPARE(readBytes(file), before);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kept")).size(), 1);
+
     const QString nowhere = path(QStringLiteral("missing/dir/x.t06"));
     error = ChannelFile::save(config, nowhere);
     QCOMPARE(error.code, ErrorCode::FileWrite);

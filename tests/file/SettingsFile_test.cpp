@@ -1,5 +1,7 @@
 #include "file/SettingsFile.h"
 
+#include "../support/FileSizeLimit.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +30,7 @@ private slots:
     void read();
     void rewriteKeepsWhatItDoesNotKnow();
     void locate();
+    void failedWriteKeepsTheOldFile();
 
 private:
     QTemporaryDir m_dir;
@@ -155,6 +158,26 @@ void SettingsFileTest::locate()
     const SettingsFile again = SettingsFile::locate(missingDir, userDir);
     QCOMPARE(again.readPath(), userDir + QStringLiteral("/myini.ini"));
     QCOMPARE(again.read().com, 2);
+}
+
+void SettingsFileTest::failedWriteKeepsTheOldFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("full.ini"));
+    const QByteArray before = "[open]\ncom=2\n";
+    writeText(path, before);
+    const SettingsFile file(path);
+    ShellSettings s = file.read();
+    s.bands[0].entries = QStringList(400, QStringLiteral("400-470MHz"));
+
+    Error error;
+    {
+        const FileSizeLimit limit(4096);
+        error = file.write(s);
+    }
+    QCOMPARE(error.code, ErrorCode::FileWrite);
+    QCOMPARE(error.where, path);
+    QCOMPARE(error.detail, FileSizeLimit::reason());
+    QCOMPARE(readText(path), before);
 }
 
 QTEST_GUILESS_MAIN(SettingsFileTest)
