@@ -3,11 +3,11 @@
 #include "file/ChannelFileLayout.h"
 #include "file/ChannelFileReader.h"
 #include "file/FileLine.h"
+#include "file/GbkText.h"
 #include "file/SafeSave.h"
 #include "model/RadioConfig.h"
 
 #include <QFile>
-#include <QStringEncoder>
 
 namespace {
 
@@ -63,15 +63,13 @@ QStringList lines(const RadioConfig &config)
 
 Error save(const RadioConfig &config, const QString &path)
 {
-    QStringEncoder encoder(ChannelFileEncoding, QStringConverter::Flag::Stateless);
     const QStringList text = lines(config);
     QByteArray bytes;
     for (int i = 0; i < text.size(); ++i) {
-        bytes += encoder.encode(text.at(i));
-        if (encoder.hasError())
-            return {ErrorCode::FileWrite, fileLine(path, i + 1),
-                    QStringLiteral("the text holds a character that the GBK code page cannot store")};
-        bytes += "\r\n";
+        QByteArray line;
+        if (const Error error = encodeGbk(text.at(i), &line); error.failed())
+            return error.within(fileLine(path, i + 1));
+        bytes += line + "\r\n";
     }
     return saveFile(path, bytes);
 }

@@ -1,9 +1,9 @@
 #include "file/ChannelFileReader.h"
 
 #include "file/FileLine.h"
+#include "file/GbkText.h"
 #include "model/RadioConfig.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 
@@ -84,11 +84,11 @@ Error parseChannelFile(const QByteArray &bytes, const QString &fileName, Channel
         return failure(int(raw.size()) + 1, QStringLiteral("the file ends here, before its settings are complete"));
 
     QStringList lines;
-    QStringDecoder decoder(ChannelFileEncoding, QStringConverter::Flag::Stateless);
     for (const QByteArray &line : raw) {
-        lines << decoder.decode(line);
-        if (decoder.hasError())
-            return failure(int(lines.size()), QStringLiteral("the text is not in the GBK code page"));
+        QString text;
+        if (const Error error = decodeGbk(line, &text); error.failed())
+            return error.within(fileLine(fileName, int(lines.size()) + 1));
+        lines << text;
     }
 
     ChannelFileContent parsed;

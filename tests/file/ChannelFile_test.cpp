@@ -428,6 +428,10 @@ void ChannelFileTest::refusedFilesChangeNothing_data()
     QTest::newRow("position missing") << 38 << QByteArray("PTT ID") << 38 << "'' is not a valid";
     QTest::newRow("number not a number") << 30 << QByteArray("Digit Time fast") << 30 << "'fast' is not a valid";
     QTest::newRow("channel line not GBK text") << 100 << QByteArray("CH032 | 1\x81") << 100 << "GBK";
+    QTest::newRow("a byte no GBK character starts with")
+        << 25 << QByteArray("OPEN MSG NAM AB\xFF\xFE" "CD") << 25 << "byte 16 (FF) is not GBK text";
+    QTest::newRow("a lead byte without its trail byte")
+        << 59 << QByteArray("Stun Code 1\xB0" "2") << 59 << "bytes 12 and 13 (B0 32) are not GBK text";
 }
 
 void ChannelFileTest::refusedFilesChangeNothing()
