@@ -93,7 +93,7 @@ Error open(RadioConfig &config, const QString &path)
 Error load(RadioConfig &config, const QByteArray &bytes, const QString &fileName)
 {
     ChannelFileContent content;
-    if (const Error error = parseChannelFile(bytes, fileName, &content); error.failed())
+    if (const Error error = parseChannelFile(bytes, fileName, config, &content); error.failed())
         return error;
     applyChannelFile(content, config);
     return {};

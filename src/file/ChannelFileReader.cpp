@@ -28,6 +28,9 @@ QList<QByteArray> splitLines(const QByteArray &bytes, int maxLines)
     return lines;
 }
 
+// The key as errors name it, without its trailing space.
+QString keyName(const ChannelFileLine &line) { return QString::fromLatin1(line.key).trimmed(); }
+
 // The value of a position line: the decimal number up to the next space.
 std::optional<int> positionValue(const QString &value)
 {
@@ -70,7 +73,8 @@ std::optional<ChannelRecord> channelValue(const QString &line)
 
 } // namespace
 
-Error parseChannelFile(const QByteArray &bytes, const QString &fileName, ChannelFileContent *content)
+Error parseChannelFile(const QByteArray &bytes, const QString &fileName, const RadioConfig &config,
+                       ChannelFileContent *content)
 {
     const auto failure = [&fileName](int line, const QString &detail) {
         return Error(ErrorCode::FileFormat, fileLine(fileName, line), detail);
@@ -114,6 +118,14 @@ Error parseChannelFile(const QByteArray &bytes, const QString &fileName, Channel
             if (!position)
                 return failure(i + 1, QStringLiteral("'%1' is not a valid list position")
                                           .arg(value.left(value.indexOf(QLatin1Char(' ')))));
+            // The list as it is now: a language can give it more entries. A
+            // position outside it would leave the old value to go to the radio.
+            const int entries = int(config.list(ListId(layout.field)).entries.size());
+            if (*position < 0 || *position >= entries)
+                return failure(i + 1, QStringLiteral("%1: position %2 is outside its list (0 to %3)")
+                                          .arg(keyName(layout))
+                                          .arg(*position)
+                                          .arg(entries - 1));
             parsed.numbers[size_t(i)] = *position;
             break;
         }

@@ -18,8 +18,10 @@ struct ChannelFileContent {
     QVector<std::optional<ChannelRecord>> channels;
 };
 
-// Takes the file's bytes apart without touching any configuration.
-[[nodiscard]] Error parseChannelFile(const QByteArray &bytes, const QString &fileName, ChannelFileContent *content);
+// Takes the file's bytes apart without touching any configuration; list
+// positions are checked against config's lists.
+[[nodiscard]] Error parseChannelFile(const QByteArray &bytes, const QString &fileName, const RadioConfig &config,
+                                     ChannelFileContent *content);
 
 // Sets content into config in file order: band lists, then the settings, then
 // the channels (every channel's visible fields emptied first).

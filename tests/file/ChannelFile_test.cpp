@@ -426,6 +426,14 @@ void ChannelFileTest::refusedFilesChangeNothing_data()
     QTest::newRow("ends before its last empty line") << 0 << QByteArray() << 68 << "ends";
     QTest::newRow("position not a number") << 13 << QByteArray("Squelch x1 1") << 13 << "'x1' is not a valid";
     QTest::newRow("position missing") << 38 << QByteArray("PTT ID") << 38 << "'' is not a valid";
+    QTest::newRow("position beyond its list") << 9 << QByteArray("scankind 99 TO") << 9
+                                              << "scankind: position 99 is outside its list (0 to 1)";
+    QTest::newRow("negative position") << 11 << QByteArray("VFO/MR -5") << 11
+                                       << "VFO/MR: position -5 is outside its list (0 to 1)";
+    QTest::newRow("one past the last APO") << 8 << QByteArray("APO 16") << 8 << "APO: position 16 is outside";
+    // Without a language pack the side-key lists have seven entries.
+    QTest::newRow("one past the last side key") << 65 << QByteArray("Key Assignment5 7") << 65
+                                                << "Key Assignment5: position 7 is outside its list (0 to 6)";
     QTest::newRow("number not a number") << 30 << QByteArray("Digit Time fast") << 30 << "'fast' is not a valid";
     QTest::newRow("channel line not GBK text") << 100 << QByteArray("CH032 | 1\x81") << 100 << "GBK";
     QTest::newRow("a byte no GBK character starts with")
