@@ -116,8 +116,8 @@ Error parseChannelFile(const QByteArray &bytes, const QString &fileName, const R
         case LineKind::Position: {
             const std::optional<int> position = positionValue(value);
             if (!position)
-                return failure(i + 1, QStringLiteral("'%1' is not a valid list position")
-                                          .arg(value.left(value.indexOf(QLatin1Char(' ')))));
+                return failure(i + 1, QStringLiteral("%1: %2 is not a list position")
+                                          .arg(keyName(layout), quoted(value.left(value.indexOf(QLatin1Char(' '))))));
             // The list as it is now: a language can give it more entries. A
             // position outside it would leave the old value to go to the radio.
             const int entries = int(config.list(ListId(layout.field)).entries.size());
@@ -132,7 +132,7 @@ Error parseChannelFile(const QByteArray &bytes, const QString &fileName, const R
         case LineKind::Number: {
             const std::optional<int> number = numberValue(value);
             if (!number)
-                return failure(i + 1, QStringLiteral("'%1' is not a valid number").arg(value));
+                return failure(i + 1, QStringLiteral("%1: %2 is not a number").arg(keyName(layout), quoted(value)));
             parsed.numbers[size_t(i)] = *number;
             break;
         }

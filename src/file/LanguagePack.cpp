@@ -45,7 +45,7 @@ QString LanguagePack::filePath(const QString &dir, const QString &name)
 Error LanguagePack::load(const QString &dir, const QString &name)
 {
     if (!isValidName(name))
-        return invalid(QString(), QStringLiteral("invalid language name '%1'").arg(name));
+        return invalid(QString(), QStringLiteral("invalid language name %1").arg(quoted(name)));
     const QString path = filePath(dir, name);
     const QFileInfo info(path);
     if (!info.exists())

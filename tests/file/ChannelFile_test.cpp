@@ -424,8 +424,12 @@ void ChannelFileTest::refusedFilesChangeNothing_data()
     QTest::newRow("empty file") << 0 << QByteArray() << 1 << "not a channel file";
     QTest::newRow("ends within the settings") << 0 << QByteArray() << 31 << "ends";
     QTest::newRow("ends before its last empty line") << 0 << QByteArray() << 68 << "ends";
-    QTest::newRow("position not a number") << 13 << QByteArray("Squelch x1 1") << 13 << "'x1' is not a valid";
-    QTest::newRow("position missing") << 38 << QByteArray("PTT ID") << 38 << "'' is not a valid";
+    QTest::newRow("position not a number") << 13 << QByteArray("Squelch x1 1") << 13
+                                           << "Squelch: \"x1\" is not a list position";
+    QTest::newRow("position missing") << 38 << QByteArray("PTT ID") << 38 << "PTT ID: \"\" is not a list position";
+    // A huge field is quoted by its start and its length only.
+    QTest::newRow("huge position") << 13 << "Squelch " + QByteArray(900000, '7') + "x" << 13
+                                   << "Squelch: \"" + QString(40, '7') + "...\" (900001 characters) is not a list position";
     QTest::newRow("position beyond its list") << 9 << QByteArray("scankind 99 TO") << 9
                                               << "scankind: position 99 is outside its list (0 to 1)";
     QTest::newRow("negative position") << 11 << QByteArray("VFO/MR -5") << 11
@@ -434,7 +438,10 @@ void ChannelFileTest::refusedFilesChangeNothing_data()
     // Without a language pack the side-key lists have seven entries.
     QTest::newRow("one past the last side key") << 65 << QByteArray("Key Assignment5 7") << 65
                                                 << "Key Assignment5: position 7 is outside its list (0 to 6)";
-    QTest::newRow("number not a number") << 30 << QByteArray("Digit Time fast") << 30 << "'fast' is not a valid";
+    QTest::newRow("number not a number") << 30 << QByteArray("Digit Time fast") << 30
+                                         << "Digit Time: \"fast\" is not a number";
+    QTest::newRow("huge number") << 30 << "Digit Time " + QByteArray(900000, 'f') << 30
+                                 << "Digit Time: \"" + QString(40, 'f') + "...\" (900000 characters) is not a number";
     QTest::newRow("channel line not GBK text") << 100 << QByteArray("CH032 | 1\x81") << 100 << "GBK";
     QTest::newRow("a byte no GBK character starts with")
         << 25 << QByteArray("OPEN MSG NAM AB\xFF\xFE" "CD") << 25 << "byte 16 (FF) is not GBK text";
@@ -466,7 +473,8 @@ void ChannelFileTest::refusedFilesChangeNothing()
     const Error error = ChannelFile::open(target, file);
     QCOMPARE(error.code, ErrorCode::FileFormat);
     QCOMPARE(error.where, file + QStringLiteral(", line %1").arg(line));
-    QVERIFY2(error.detail.contains(message), qPrintable(error.detail));
+    QVERIFY2(error.detail.contains(message), qPrintable(error.detail.left(200)));
+    QVERIFY2(error.detail.size() <= 120, qPrintable(error.detail.left(200)));
     const QString diff = difference(untouched, target);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     QCOMPARE(target.caption(), untouched.caption());

@@ -140,6 +140,10 @@ void LanguagePackTest::loadReportsMissingAndUnreadablePacks()
     QCOMPARE(error.where, dir.filePath("broken.lng") + ", line 2");
     QCOMPARE(pack.load(dir.path(), "folder").code, ErrorCode::PackInvalid);
     QCOMPARE(pack.load(dir.path(), "../held").code, ErrorCode::PackInvalid);
+    // A huge name is quoted by its start and its length only.
+    error = pack.load(dir.path(), QString(900000, 'x') + "/");
+    QCOMPARE(error.code, ErrorCode::PackInvalid);
+    QCOMPARE(error.text(), "invalid language name \"" + QString(40, 'x') + "...\" (900001 characters)");
     QCOMPARE(pack.text(1), QStringLiteral("held"));
     QCOMPARE(pack.name(), QStringLiteral("held"));
 }
