@@ -22,7 +22,7 @@ QString firstLanguage(const QString &executableDir)
     if (!log.open(QIODevice::ReadOnly))
         return Language::Chinese;
     // Only ASCII matters here, so the log's code page does not.
-    const IniDocument doc = IniDocument::parse(QString::fromLatin1(log.read(MaxLogBytes)));
+    const IniDocument doc = IniDocument::parse(log.read(MaxLogBytes));
     const QString msg1 = doc.value(QStringLiteral("Language"), QStringLiteral("msg1")).value_or(QStringLiteral("a"));
     return msg1 == QLatin1String("Installation Logs") ? Language::English : Language::Chinese;
 }

@@ -29,7 +29,7 @@ IniDocument load(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return IniDocument::parse(QString::fromUtf8(file.read(MaxFileBytes)));
+    return IniDocument::parse(file.read(MaxFileBytes));
 }
 
 int integer(const IniDocument &doc, const QString &section, const QString &key, int fallback)
@@ -123,23 +123,24 @@ Error SettingsFile::write(const ShellSettings &settings) const
 {
     const IniDocument existing = load(m_readPath);
     QVector<IniSection> sections;
-    sections.append(IniSection{Open, {line(Com, settings.com), line(CommModeKey, settings.commode), line(Skin, settings.skin)}});
+    sections.append(IniSection{Open, {line(Com, settings.com), line(CommModeKey, settings.commode), line(Skin, settings.skin)}, {}});
     // Only a device chosen now, or one to forget, needs the key.
     if (!settings.port.isEmpty() || existing.value(Open, PortKey))
         sections.front().lines.append(line(PortKey, settings.port));
     for (size_t i = 0; i < bandListKeys.size(); ++i) {
         const BandListKeys &keys = bandListKeys[i];
         const BandListSetting &band = settings.bands[i];
-        IniSection section{QLatin1String(keys.section), {}};
+        IniSection section{QLatin1String(keys.section), {}, {}};
         section.lines.append(line(QLatin1String(keys.positionKey), band.position));
         section.lines.append(line(QLatin1String(keys.countKey), int(band.entries.size())));
         for (int n = 0; n < band.entries.size(); ++n)
             section.lines.append(line(QLatin1String(keys.entryPrefix) + QString::number(n), band.entries.at(n)));
         sections.append(section);
     }
-    const QString text = existing.render(sections);
-
+    QByteArray bytes;
+    if (const Error error = existing.render(sections, &bytes); error.failed())
+        return error.within(m_writePath);
     if (!QDir().mkpath(QFileInfo(m_writePath).absolutePath()))
         return {ErrorCode::FileWrite, m_writePath, QStringLiteral("cannot create the directory")};
-    return saveFile(m_writePath, text.toUtf8());
+    return saveFile(m_writePath, bytes);
 }
