@@ -9,7 +9,8 @@
 class RadioConfig;
 
 // The channel file (*.t06): a whole configuration as 267 lines of GBK text
-// with CR LF line ends, in the form existing installations read and write.
+// with CR LF line ends. The words of all three languages are stored in GBK,
+// so that they read back byte for byte.
 namespace ChannelFile {
 
 // The lines of the file for config, without line ends.

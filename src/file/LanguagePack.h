@@ -50,8 +50,8 @@ enum : int {
 // pack does not hold reads as an empty text.
 class LanguagePack {
 public:
-    // Longer texts are cut at a character boundary, as the resource strings
-    // of the radio's original packs were.
+    // A text holds at most 253 bytes of UTF-8; a longer one is cut at the
+    // last whole character that fits.
     static constexpr int MaxTextBytes = 253;
     static constexpr qint64 MaxFileBytes = 1024 * 1024;
     static inline const QString Extension = QStringLiteral(".lng");
