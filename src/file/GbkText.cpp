@@ -74,16 +74,16 @@ Error encodeGbk(QStringView text, QByteArray *bytes)
         return {};
     }
     // Which character it was, for the message.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype width = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QStringView character = text.sliced(i, width);
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size();
+        const QStringView character = text.sliced(i, pair ? 2 : 1);
+        const uint code = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
         QStringEncoder one(Gbk, QStringConverter::Flag::Stateless);
         const QByteArray encodedAlone = one.encode(character);
         if (one.hasError())
             return {ErrorCode::FileWrite, {},
-                    QStringLiteral("\"%1\" (U+%2) cannot be stored in the GBK code page")
-                        .arg(character, hex(width == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode(), 4))};
-        i += width - 1;
+                    QStringLiteral("\"%1\" (U+%2) cannot be stored in the GBK code page").arg(character, hex(code, 4))};
+        i += character.size();
     }
     return {ErrorCode::FileWrite, {}, QStringLiteral("the text cannot be stored in the GBK code page")};
 }
