@@ -28,8 +28,7 @@ void MainWindow::openFile()
     if (path.isEmpty())
         return;
     remember(path);
-    ChannelFileError error;
-    if (!ChannelFile::open(*m_config, path, &error)) {
+    if (const Error error = ChannelFile::open(*m_config, path); error.failed()) {
         showWarning(error.text());
         return;
     }
@@ -46,7 +45,6 @@ void MainWindow::saveFile()
     if (path.isEmpty())
         return;
     remember(path);
-    ChannelFileError error;
-    if (!ChannelFile::save(*m_config, path, &error))
+    if (const Error error = ChannelFile::save(*m_config, path); error.failed())
         showWarning(error.text());
 }

@@ -218,9 +218,8 @@ void MainWindow::writeSettings()
         s.bands[i].entries = list.entries;
         s.bands[i].position = list.position;
     }
-    QString error;
-    if (!m_settingsFile.write(s, &error))
-        qWarning("%s", qPrintable(error));
+    if (const Error error = m_settingsFile.write(s); error.failed())
+        qWarning("%s", qPrintable(error.text()));
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -3,13 +3,13 @@
 #include "cli/PortRun.h"
 #include "cli/TransferOptions.h"
 #include "file/ChannelFile.h"
+#include "file/SafeSave.h"
 #include "link/ReadProcedure.h"
 #include "model/ImageDecoder.h"
 #include "model/RadioConfig.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -17,16 +17,6 @@ namespace {
 bool sameFile(const QString &a, const QString &b)
 {
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-}
-
-bool saveImage(const MemoryImage &image, const QString &path, QString &error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image.bytes()) != image.bytes().size() || !file.commit()) {
-        error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -61,18 +51,19 @@ int readCommand(const Invocation &call)
         err << "kestra-cli read: " << result.describe() << "\n";
         return ExitTransferFailed;
     }
-    if (!options.imageFile.isEmpty() && !saveImage(image, options.imageFile, error)) {
-        err << "kestra-cli read: " << error << "\n";
-        return ExitUsage;
+    if (!options.imageFile.isEmpty()) {
+        if (const Error saved = saveFile(options.imageFile, image.bytes()); saved.failed()) {
+            err << "kestra-cli read: " << saved.text() << "\n";
+            return ExitUsage;
+        }
     }
     const CodecStatus applied = applyImage(image, config);
     if (!applied) {
         err << "kestra-cli read: " << applied.error.text() << "\n";
         return ExitTransferFailed;
     }
-    ChannelFileError fileError;
-    if (!ChannelFile::save(config, options.channelFile, &fileError)) {
-        err << "kestra-cli read: " << fileError.text() << "\n";
+    if (const Error saved = ChannelFile::save(config, options.channelFile); saved.failed()) {
+        err << "kestra-cli read: " << saved.text() << "\n";
         return ExitUsage;
     }
     return ExitSuccess;

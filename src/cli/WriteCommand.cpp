@@ -17,9 +17,8 @@ int writeCommand(const Invocation &call)
         return call.fail(ExitUsage, error.text());
     if (!warning.isEmpty())
         call.warn(warning);
-    ChannelFileError fileError;
-    if (!ChannelFile::open(config, options.channelFile, &fileError))
-        return call.fail(ExitUsage, fileError.text());
+    if (const Error opened = ChannelFile::open(config, options.channelFile); opened.failed())
+        return call.fail(ExitUsage, opened.text());
     if (!options.password.isEmpty()) {
         // The radio gets a password only from a file that turns it on.
         if (!config.isOn(SwitchId::mimaEnabl))

@@ -2,11 +2,12 @@
 
 #include "file/ChannelFileLayout.h"
 #include "file/ChannelFileReader.h"
+#include "file/FileLine.h"
+#include "file/GbkText.h"
+#include "file/SafeSave.h"
 #include "model/RadioConfig.h"
 
 #include <QFile>
-#include <QSaveFile>
-#include <QStringEncoder>
 
 namespace {
 
@@ -47,13 +48,6 @@ QString channelLine(const RadioConfig &config, int n)
 
 } // namespace
 
-QString ChannelFileError::text() const
-{
-    if (line <= 0)
-        return QStringLiteral("%1: %2").arg(file, message);
-    return QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(message);
-}
-
 namespace ChannelFile {
 
 QStringList lines(const RadioConfig &config)
@@ -67,61 +61,42 @@ QStringList lines(const RadioConfig &config)
     return out;
 }
 
-bool encode(const QStringList &lines, QByteArray *bytes, ChannelFileError *error)
+Error save(const RadioConfig &config, const QString &path)
 {
-    QStringEncoder encoder(ChannelFileEncoding, QStringConverter::Flag::Stateless);
-    QByteArray out;
-    for (int i = 0; i < lines.size(); ++i) {
-        out += encoder.encode(lines.at(i));
-        if (encoder.hasError())
-            return channelFileFailure(error, QString(), i + 1,
-                                      QStringLiteral("the text holds a character that the GBK code page cannot store"));
-        out += "\r\n";
-    }
-    *bytes = out;
-    return true;
-}
-
-bool save(const RadioConfig &config, const QString &path, ChannelFileError *error)
-{
+    const QStringList text = lines(config);
     QByteArray bytes;
-    if (!encode(lines(config), &bytes, error)) {
-        if (error)
-            error->file = path;
-        return false;
+    for (int i = 0; i < text.size(); ++i) {
+        QByteArray line;
+        if (const Error error = encodeGbk(text.at(i), &line); error.failed())
+            return error.within(fileLine(path, i + 1));
+        bytes += line + "\r\n";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return channelFileFailure(error, path, 0, file.errorString());
-    if (file.write(bytes) != bytes.size())
-        return channelFileFailure(error, path, 0, file.errorString());
-    if (!file.commit())
-        return channelFileFailure(error, path, 0, file.errorString());
-    return true;
+    return saveFile(path, bytes);
 }
 
-bool open(RadioConfig &config, const QString &path, ChannelFileError *error)
+Error open(RadioConfig &config, const QString &path)
 {
+    const Error tooLarge(ErrorCode::FileRead, path, QStringLiteral("the file is too large for a channel file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return channelFileFailure(error, path, 0, file.errorString());
+        return {ErrorCode::FileRead, path, file.errorString()};
     if (file.size() > MaxFileSize)
-        return channelFileFailure(error, path, 0, QStringLiteral("the file is too large for a channel file"));
+        return tooLarge;
     const QByteArray bytes = file.read(MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return channelFileFailure(error, path, 0, file.errorString());
+        return {ErrorCode::FileRead, path, file.errorString()};
     if (bytes.size() > MaxFileSize)
-        return channelFileFailure(error, path, 0, QStringLiteral("the file is too large for a channel file"));
-    return load(config, bytes, path, error);
+        return tooLarge;
+    return load(config, bytes, path);
 }
 
-bool load(RadioConfig &config, const QByteArray &bytes, const QString &fileName, ChannelFileError *error)
+Error load(RadioConfig &config, const QByteArray &bytes, const QString &fileName)
 {
     ChannelFileContent content;
-    if (!parseChannelFile(bytes, fileName, &content, error))
-        return false;
+    if (const Error error = parseChannelFile(bytes, fileName, config, &content); error.failed())
+        return error;
     applyChannelFile(content, config);
-    return true;
+    return {};
 }
 
 } // namespace ChannelFile

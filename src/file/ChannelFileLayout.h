@@ -24,9 +24,6 @@ struct ChannelFileLine {
 };
 
 inline constexpr const char *ChannelFileHeader = "ORT-Kestra MEMORY CHANNEL";
-// The code page of the radio's Chinese-language programs; its words must read
-// back byte for byte in files exchanged with them.
-inline constexpr const char *ChannelFileEncoding = "GBK";
 
 // Lines 1 to 68 in file order; line n is entry n - 1.
 inline constexpr std::array<ChannelFileLine, 68> channelFileLines{{

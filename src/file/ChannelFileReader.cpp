@@ -1,17 +1,11 @@
 #include "file/ChannelFileReader.h"
 
+#include "file/FileLine.h"
+#include "file/GbkText.h"
 #include "model/RadioConfig.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
-
-bool channelFileFailure(ChannelFileError *error, const QString &file, int line, const QString &message)
-{
-    if (error)
-        *error = ChannelFileError{file, line, message};
-    return false;
-}
 
 namespace {
 
@@ -33,6 +27,9 @@ QList<QByteArray> splitLines(const QByteArray &bytes, int maxLines)
     }
     return lines;
 }
+
+// The key as errors name it, without its trailing space.
+QString keyName(const ChannelFileLine &line) { return QString::fromLatin1(line.key).trimmed(); }
 
 // The value of a position line: the decimal number up to the next space.
 std::optional<int> positionValue(const QString &value)
@@ -76,26 +73,26 @@ std::optional<ChannelRecord> channelValue(const QString &line)
 
 } // namespace
 
-bool parseChannelFile(const QByteArray &bytes, const QString &fileName, ChannelFileContent *content,
-                      ChannelFileError *error)
+Error parseChannelFile(const QByteArray &bytes, const QString &fileName, const RadioConfig &config,
+                       ChannelFileContent *content)
 {
+    const auto failure = [&fileName](int line, const QString &detail) {
+        return Error(ErrorCode::FileFormat, fileLine(fileName, line), detail);
+    };
     const QList<QByteArray> raw = splitLines(bytes, ChannelFileLineCount);
     // Checked on the bytes, so that any other file is named for what it is.
     if (raw.isEmpty() || raw.first() != ChannelFileHeader)
-        return channelFileFailure(error, fileName, 1,
-                                  QStringLiteral("this is not a channel file: the first line must read \"%1\"")
-                                      .arg(QLatin1String(ChannelFileHeader)));
+        return failure(1, QStringLiteral("this is not a channel file: the first line must read \"%1\"")
+                              .arg(QLatin1String(ChannelFileHeader)));
     if (raw.size() < SettingsLineCount)
-        return channelFileFailure(error, fileName, int(raw.size()) + 1,
-                                  QStringLiteral("the file ends here, before its settings are complete"));
+        return failure(int(raw.size()) + 1, QStringLiteral("the file ends here, before its settings are complete"));
 
     QStringList lines;
-    QStringDecoder decoder(ChannelFileEncoding, QStringConverter::Flag::Stateless);
     for (const QByteArray &line : raw) {
-        lines << decoder.decode(line);
-        if (decoder.hasError())
-            return channelFileFailure(error, fileName, int(lines.size()),
-                                      QStringLiteral("the text is not in the GBK code page"));
+        QString text;
+        if (const Error error = decodeGbk(line, &text); error.failed())
+            return error.within(fileLine(fileName, int(lines.size()) + 1));
+        lines << text;
     }
 
     ChannelFileContent parsed;
@@ -119,17 +116,23 @@ bool parseChannelFile(const QByteArray &bytes, const QString &fileName, ChannelF
         case LineKind::Position: {
             const std::optional<int> position = positionValue(value);
             if (!position)
-                return channelFileFailure(error, fileName, i + 1,
-                                          QStringLiteral("'%1' is not a valid list position")
-                                              .arg(value.left(value.indexOf(QLatin1Char(' ')))));
+                return failure(i + 1, QStringLiteral("%1: %2 is not a list position")
+                                          .arg(keyName(layout), quoted(value.left(value.indexOf(QLatin1Char(' '))))));
+            // The list as it is now: a language can give it more entries. A
+            // position outside it would leave the old value to go to the radio.
+            const int entries = int(config.list(ListId(layout.field)).entries.size());
+            if (*position < 0 || *position >= entries)
+                return failure(i + 1, QStringLiteral("%1: position %2 is outside its list (0 to %3)")
+                                          .arg(keyName(layout))
+                                          .arg(*position)
+                                          .arg(entries - 1));
             parsed.numbers[size_t(i)] = *position;
             break;
         }
         case LineKind::Number: {
             const std::optional<int> number = numberValue(value);
             if (!number)
-                return channelFileFailure(error, fileName, i + 1,
-                                          QStringLiteral("'%1' is not a valid number").arg(value));
+                return failure(i + 1, QStringLiteral("%1: %2 is not a number").arg(keyName(layout), quoted(value)));
             parsed.numbers[size_t(i)] = *number;
             break;
         }
@@ -139,7 +142,7 @@ bool parseChannelFile(const QByteArray &bytes, const QString &fileName, ChannelF
         parsed.channels.append(channelValue(lines.at(i)));
 
     *content = std::move(parsed);
-    return true;
+    return {};
 }
 
 void applyChannelFile(const ChannelFileContent &content, RadioConfig &config)

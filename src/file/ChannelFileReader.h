@@ -18,12 +18,10 @@ struct ChannelFileContent {
     QVector<std::optional<ChannelRecord>> channels;
 };
 
-// Sets *error (when given) and returns false.
-bool channelFileFailure(ChannelFileError *error, const QString &file, int line, const QString &message);
-
-// Takes the file's bytes apart without touching any configuration.
-bool parseChannelFile(const QByteArray &bytes, const QString &fileName, ChannelFileContent *content,
-                      ChannelFileError *error = nullptr);
+// Takes the file's bytes apart without touching any configuration; list
+// positions are checked against config's lists.
+[[nodiscard]] Error parseChannelFile(const QByteArray &bytes, const QString &fileName, const RadioConfig &config,
+                                     ChannelFileContent *content);
 
 // Sets content into config in file order: band lists, then the settings, then
 // the channels (every channel's visible fields emptied first).

@@ -1,13 +1,22 @@
 #include "IniDocument.h"
 
+#include "file/GbkText.h"
+
 #include <QSet>
-#include <QStringList>
 
 namespace {
 
 bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// Windows strips one pair of surrounding quotes from a value.
+std::optional<QString> gbkText(QByteArrayView bytes)
+{
+    QString text;
+    if (decodeGbk(bytes, &text).failed())
+        return std::nullopt;
+    return text;
+}
+
+// INI readers strip one pair of surrounding quotes from a value.
 QString unquoted(const QString &value)
 {
     if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
@@ -15,47 +24,52 @@ QString unquoted(const QString &value)
     return value;
 }
 
-void appendLine(QString &out, const IniLine &line)
+// A section header, by its text where it is GBK. By its bytes otherwise: its
+// name then matches no section of the program, but the lines below it stay
+// with it rather than with the section above.
+std::optional<QString> sectionName(const QByteArray &line)
 {
-    // Lines read from the file go back as they were; new values as key=value.
-    out += line.raw.isEmpty() ? line.key + QLatin1Char('=') + line.value : line.raw;
-    out += QLatin1Char('\n');
+    const std::optional<QString> text = gbkText(line);
+    if (text)
+        return text->startsWith(QLatin1Char('[')) && text->endsWith(QLatin1Char(']'))
+            ? std::optional<QString>(text->mid(1, text->size() - 2).trimmed())
+            : std::nullopt;
+    return line.startsWith('[') && line.endsWith(']') ? std::optional<QString>(QString()) : std::nullopt;
 }
 
-void appendSection(QString &out, const IniSection &section, const QVector<IniLine> &lines)
+// Neither '=' nor ';' nor '#' can be the second byte of a GBK character, so
+// the line is taken apart on its bytes.
+IniLine keyValueLine(const QByteArray &raw, const QByteArray &line)
 {
-    if (!out.isEmpty())
-        out += QLatin1Char('\n');
-    out += QLatin1Char('[') + section.name + QStringLiteral("]\n");
-    for (const IniLine &line : lines)
-        appendLine(out, line);
+    const qsizetype eq = line.indexOf('=');
+    const bool comment = line.startsWith(';') || line.startsWith('#');
+    const std::optional<QString> key = eq > 0 && !comment ? gbkText(line.left(eq).trimmed()) : std::nullopt;
+    if (!key || key->isEmpty())
+        return IniLine{{}, {}, raw};
+    const std::optional<QString> value = gbkText(line.mid(eq + 1).trimmed());
+    return IniLine{*key, value ? std::optional<QString>(unquoted(*value)) : std::nullopt, raw};
 }
 
 } // namespace
 
-IniDocument IniDocument::parse(const QString &text)
+IniDocument IniDocument::parse(const QByteArray &bytes)
 {
     IniDocument doc;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString &rawLine : lines) {
-        QString raw = rawLine;
-        if (raw.endsWith(QLatin1Char('\r')))
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.size() > 1 && lines.first().endsWith('\r'))
+        doc.m_lineEnd = "\r\n";
+    for (QByteArray raw : lines) {
+        if (raw.endsWith('\r'))
             raw.chop(1);
-        const QString line = raw.trimmed();
+        const QByteArray line = raw.trimmed();
         // Blank lines are not kept: the writer puts one between sections.
         if (line.isEmpty())
             continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            doc.m_sections.append(IniSection{line.mid(1, line.size() - 2).trimmed(), {}});
+        if (const std::optional<QString> name = sectionName(line)) {
+            doc.m_sections.append(IniSection{*name, {}, raw});
             continue;
         }
-        const int eq = line.indexOf(QLatin1Char('='));
-        const bool comment = line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'));
-        const QString key = eq > 0 && !comment ? line.left(eq).trimmed() : QString();
-        if (key.isEmpty())
-            doc.m_sections.last().lines.append(IniLine{{}, {}, raw});
-        else
-            doc.m_sections.last().lines.append(IniLine{key, unquoted(line.mid(eq + 1).trimmed()), raw});
+        doc.m_sections.last().lines.append(keyValueLine(raw, line));
     }
     return doc;
 }
@@ -80,11 +94,33 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
     return std::nullopt;
 }
 
-QString IniDocument::render(const QVector<IniSection> &sections) const
+Error IniDocument::render(const QVector<IniSection> &sections, QByteArray *bytes) const
 {
-    QString out;
+    QByteArray out;
+    // Lines read from the file go back as they were; new ones as key=value.
+    const auto appendLine = [&](const QString &section, const IniLine &line) {
+        QByteArray encoded = line.raw;
+        if (encoded.isEmpty()) {
+            if (const Error error = encodeGbk(line.key + QLatin1Char('=') + line.value.value_or(QString()), &encoded);
+                error.failed())
+                return Error(error.code, {}, QStringLiteral("[%1] %2: %3").arg(section, line.key, error.detail));
+        }
+        out += encoded + m_lineEnd;
+        return Error();
+    };
+    const auto appendSection = [&](const IniSection &section, const QVector<IniLine> &lines) {
+        if (!out.isEmpty())
+            out += m_lineEnd;
+        out += (section.header.isEmpty() ? '[' + section.name.toLatin1() + ']' : section.header) + m_lineEnd;
+        for (const IniLine &line : lines) {
+            if (const Error error = appendLine(section.name, line); error.failed())
+                return error;
+        }
+        return Error();
+    };
+
     for (const IniLine &line : m_sections.first().lines)
-        appendLine(out, line);
+        out += line.raw + m_lineEnd;
 
     QSet<QString> written;
     for (const IniSection &section : sections) {
@@ -103,11 +139,16 @@ QString IniDocument::render(const QVector<IniSection> &sections) const
                     lines.append(line);
             }
         }
-        appendSection(out, section, lines);
+        if (const Error error = appendSection(section, lines); error.failed())
+            return error;
     }
     for (int i = 1; i < m_sections.size(); ++i) {
-        if (!written.contains(m_sections.at(i).name.toLower()))
-            appendSection(out, m_sections.at(i), m_sections.at(i).lines);
+        const IniSection &section = m_sections.at(i);
+        if (section.name.isEmpty() || !written.contains(section.name.toLower())) {
+            if (const Error error = appendSection(section, section.lines); error.failed())
+                return error;
+        }
     }
-    return out;
+    *bytes = out;
+    return {};
 }

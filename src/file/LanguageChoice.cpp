@@ -19,7 +19,7 @@ QString firstLanguage(const QString &executableDir)
     if (!log.open(QIODevice::ReadOnly))
         return Language::Chinese;
     // Only ASCII matters here, so the log's code page does not.
-    const IniDocument doc = IniDocument::parse(QString::fromLatin1(log.read(MaxLogBytes)));
+    const IniDocument doc = IniDocument::parse(log.read(MaxLogBytes));
     const QString msg1 = doc.value(QStringLiteral("Language"), QStringLiteral("msg1")).value_or(QStringLiteral("a"));
     return msg1 == QLatin1String("Installation Logs") ? Language::English : Language::Chinese;
 }
@@ -28,17 +28,11 @@ LoadedLanguage loadLanguage(RadioConfig &config, const QString &dir, const QStri
 {
     LoadedLanguage loaded;
     loaded.name = name;
-    QString message;
-    switch (loaded.pack.load(dir, name, &message)) {
-    case LanguagePack::Status::NotFound:
-        loaded.error = Error(ErrorCode::PackMissing, LanguagePack::filePath(dir, name), QStringLiteral("no such language pack"));
+    if (const Error error = loaded.pack.load(dir, name); error.failed()) {
+        loaded.error = error;
         return loaded;
-    case LanguagePack::Status::Failed:
-        loaded.error = Error(ErrorCode::PackInvalid, QString(), message);
-        return loaded;
-    case LanguagePack::Status::Loaded:
-        break;
     }
+    QString message;
     // A pack without usable value words is refused before anything changes.
     if (!applyLanguage(config, loaded.pack, &message))
         loaded.error = Error(ErrorCode::PackInvalid, LanguagePack::filePath(dir, name), message);

@@ -1,5 +1,7 @@
 #include "LanguagePack.h"
 
+#include "file/FileLine.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,12 +27,7 @@ QString cutToBytes(const QString &text, int maxBytes)
     return text;
 }
 
-bool fail(QString *error, const QString &message)
-{
-    if (error)
-        *error = message;
-    return false;
-}
+Error invalid(const QString &where, const QString &detail) { return {ErrorCode::PackInvalid, where, detail}; }
 
 } // namespace
 
@@ -45,48 +42,37 @@ QString LanguagePack::filePath(const QString &dir, const QString &name)
     return QDir(dir).filePath(name + Extension);
 }
 
-LanguagePack::Status LanguagePack::load(const QString &dir, const QString &name, QString *error)
+Error LanguagePack::load(const QString &dir, const QString &name)
 {
-    if (!isValidName(name)) {
-        fail(error, QStringLiteral("invalid language name '%1'").arg(name));
-        return Status::Failed;
-    }
+    if (!isValidName(name))
+        return invalid(QString(), QStringLiteral("invalid language name %1").arg(quoted(name)));
     const QString path = filePath(dir, name);
     const QFileInfo info(path);
-    if (!info.exists()) {
-        fail(error, QStringLiteral("%1: language pack not found").arg(path));
-        return Status::NotFound;
-    }
-    if (!info.isFile()) {
-        fail(error, QStringLiteral("%1: not a file").arg(path));
-        return Status::Failed;
-    }
-    if (info.size() > MaxFileBytes) {
-        fail(error, QStringLiteral("%1: file too large for a language pack").arg(path));
-        return Status::Failed;
-    }
+    if (!info.exists())
+        return {ErrorCode::PackMissing, path, QStringLiteral("language pack not found")};
+    if (!info.isFile())
+        return invalid(path, QStringLiteral("not a file"));
+    const Error tooLarge = invalid(path, QStringLiteral("file too large for a language pack"));
+    if (info.size() > MaxFileBytes)
+        return tooLarge;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
-        return Status::Failed;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return invalid(path, file.errorString());
     const QByteArray data = file.read(MaxFileBytes + 1);
-    if (data.size() > MaxFileBytes) {
-        fail(error, QStringLiteral("%1: file too large for a language pack").arg(path));
-        return Status::Failed;
-    }
-    if (!parse(data, path, error))
-        return Status::Failed;
+    if (data.size() > MaxFileBytes)
+        return tooLarge;
+    if (const Error error = parse(data, path); error.failed())
+        return error;
     m_name = name;
-    return Status::Loaded;
+    return {};
 }
 
-bool LanguagePack::parse(const QByteArray &data, const QString &source, QString *error)
+Error LanguagePack::parse(const QByteArray &data, const QString &source)
 {
     QStringDecoder decode(QStringConverter::Utf8);
     const QString content = decode(data);
     if (decode.hasError())
-        return fail(error, QStringLiteral("%1: not valid UTF-8 text").arg(source));
+        return invalid(source, QStringLiteral("not valid UTF-8 text"));
 
     QHash<int, QString> texts;
     QHash<int, int> lineOf;
@@ -103,16 +89,16 @@ bool LanguagePack::parse(const QByteArray &data, const QString &source, QString 
         bool isNumber = false;
         const int number = eq < 0 ? 0 : line.left(eq).trimmed().toInt(&isNumber, 10);
         if (!isNumber)
-            return fail(error, QStringLiteral("%1:%2: expected NUMBER=TEXT").arg(source).arg(lineNo));
+            return invalid(fileLine(source, lineNo), QStringLiteral("expected NUMBER=TEXT"));
         if (number < 1 || number > PackText::Last)
-            return fail(error, QStringLiteral("%1:%2: text number %3 outside 1..%4")
-                                   .arg(source).arg(lineNo).arg(number).arg(PackText::Last));
+            return invalid(fileLine(source, lineNo),
+                           QStringLiteral("text number %1 outside 1..%2").arg(number).arg(PackText::Last));
         if (texts.contains(number))
-            return fail(error, QStringLiteral("%1:%2: text %3 already given on line %4")
-                                   .arg(source).arg(lineNo).arg(number).arg(lineOf.value(number)));
+            return invalid(fileLine(source, lineNo),
+                           QStringLiteral("text %1 already given on line %2").arg(number).arg(lineOf.value(number)));
         texts.insert(number, cutToBytes(line.mid(eq + 1), MaxTextBytes));
         lineOf.insert(number, lineNo);
     }
     m_texts = texts;
-    return true;
+    return {};
 }

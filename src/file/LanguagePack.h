@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Error.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -48,10 +50,8 @@ enum : int {
 // pack does not hold reads as an empty text.
 class LanguagePack {
 public:
-    enum class Status { Loaded, NotFound, Failed };
-
-    // Longer texts are cut at a character boundary, as the resource strings
-    // of the radio's original packs were.
+    // A text holds at most 253 bytes of UTF-8; a longer one is cut at the
+    // last whole character that fits.
     static constexpr int MaxTextBytes = 253;
     static constexpr qint64 MaxFileBytes = 1024 * 1024;
     static inline const QString Extension = QStringLiteral(".lng");
@@ -60,11 +60,12 @@ public:
     static bool isValidName(const QString &name);
     static QString filePath(const QString &dir, const QString &name);
 
-    // Loads the pack `name` from `dir`. Unless the result is Loaded the pack
-    // keeps the texts it held; `error` then names the file (and line).
-    Status load(const QString &dir, const QString &name, QString *error = nullptr);
-    // Parses pack text; `source` names it in error messages. All or nothing.
-    bool parse(const QByteArray &data, const QString &source, QString *error = nullptr);
+    // Loads the pack `name` from `dir`: PackMissing when there is no such
+    // file, PackInvalid when it cannot be used. On any error the pack keeps the
+    // texts it held, and the error names the file (and line).
+    [[nodiscard]] Error load(const QString &dir, const QString &name);
+    // Parses pack text; `source` names it in errors. All or nothing.
+    [[nodiscard]] Error parse(const QByteArray &data, const QString &source);
 
     QString text(int number) const { return m_texts.value(number); }
     bool contains(int number) const { return m_texts.contains(number); }

@@ -1,12 +1,12 @@
 #include "SettingsFile.h"
 
 #include "file/IniDocument.h"
+#include "file/SafeSave.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -29,7 +29,7 @@ IniDocument load(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return IniDocument::parse(QString::fromUtf8(file.read(MaxFileBytes)));
+    return IniDocument::parse(file.read(MaxFileBytes));
 }
 
 int integer(const IniDocument &doc, const QString &section, const QString &key, int fallback)
@@ -119,38 +119,28 @@ ShellSettings SettingsFile::read() const
     return s;
 }
 
-bool SettingsFile::write(const ShellSettings &settings, QString *error) const
+Error SettingsFile::write(const ShellSettings &settings) const
 {
     const IniDocument existing = load(m_readPath);
     QVector<IniSection> sections;
-    sections.append(IniSection{Open, {line(Com, settings.com), line(CommModeKey, settings.commode), line(Skin, settings.skin)}});
+    sections.append(IniSection{Open, {line(Com, settings.com), line(CommModeKey, settings.commode), line(Skin, settings.skin)}, {}});
     // Only a device chosen now, or one to forget, needs the key.
     if (!settings.port.isEmpty() || existing.value(Open, PortKey))
         sections.front().lines.append(line(PortKey, settings.port));
     for (size_t i = 0; i < bandListKeys.size(); ++i) {
         const BandListKeys &keys = bandListKeys[i];
         const BandListSetting &band = settings.bands[i];
-        IniSection section{QLatin1String(keys.section), {}};
+        IniSection section{QLatin1String(keys.section), {}, {}};
         section.lines.append(line(QLatin1String(keys.positionKey), band.position));
         section.lines.append(line(QLatin1String(keys.countKey), int(band.entries.size())));
         for (int n = 0; n < band.entries.size(); ++n)
             section.lines.append(line(QLatin1String(keys.entryPrefix) + QString::number(n), band.entries.at(n)));
         sections.append(section);
     }
-    const QString text = existing.render(sections);
-
-    const auto fail = [&](const QString &reason) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(m_writePath, reason);
-        return false;
-    };
+    QByteArray bytes;
+    if (const Error error = existing.render(sections, &bytes); error.failed())
+        return error.within(m_writePath);
     if (!QDir().mkpath(QFileInfo(m_writePath).absolutePath()))
-        return fail(QStringLiteral("cannot create the directory"));
-    QSaveFile file(m_writePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    file.write(text.toUtf8());
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+        return {ErrorCode::FileWrite, m_writePath, QStringLiteral("cannot create the directory")};
+    return saveFile(m_writePath, bytes);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Error.h"
 #include "model/SettingsFields.h"
 
 #include <QString>
@@ -38,9 +39,10 @@ struct ShellSettings {
     std::array<BandListSetting, bandListKeys.size()> bands; // in bandListKeys order
 };
 
-// "myini.ini": read once at start, written once at exit. Values the program
-// cannot use fall back to the defaults; keys and sections it does not know
-// are kept when the file is rewritten.
+// "myini.ini": read once at start, written once at exit. Its text is GBK, as
+// in the channel files, so that band ranges pass between them unchanged.
+// Values the program cannot use fall back to the defaults; keys and sections
+// it does not know are kept byte for byte when the file is rewritten.
 class SettingsFile {
 public:
     static inline const QString FileName = QStringLiteral("myini.ini");
@@ -62,8 +64,9 @@ public:
 
     // A missing or unreadable file gives the defaults: every list empty.
     ShellSettings read() const;
-    // Rewrites the file atomically. False with `error` set when it cannot be written.
-    bool write(const ShellSettings &settings, QString *error = nullptr) const;
+    // Rewrites the file atomically; when it cannot be written, or a value
+    // cannot be stored in GBK, the old file stays.
+    [[nodiscard]] Error write(const ShellSettings &settings) const;
 
 private:
     SettingsFile(const QString &readPath, const QString &writePath);

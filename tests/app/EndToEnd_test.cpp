@@ -285,8 +285,8 @@ void EndToEndTest::savedFileOpensAgain()
     c.setText(TextId::Call4, QStringLiteral("777"));
     const QStringList saved = snapshot(c);
     const QString path = m_dir->filePath(QStringLiteral("demo.t06"));
-    ChannelFileError error;
-    QVERIFY2(ChannelFile::save(c, path, &error), qPrintable(error.text()));
+    Error error = ChannelFile::save(c, path);
+    QVERIFY2(error.ok(), qPrintable(error.text()));
 
     // A fresh start without the band lists the read left in the settings file.
     m_window.reset();
@@ -294,7 +294,8 @@ void EndToEndTest::savedFileOpensAgain()
     start();
     RadioConfig &fresh = m_window->config();
     QCOMPARE(m_window->windowTitle(), QStringLiteral("ORT-Kestra"));
-    QVERIFY2(ChannelFile::open(fresh, path, &error), qPrintable(error.text()));
+    error = ChannelFile::open(fresh, path);
+    QVERIFY2(error.ok(), qPrintable(error.text()));
     QCOMPARE(snapshot(fresh), saved);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("ORT-Kestra    [400-470MHz]"));
     QCOMPARE(tableText(m_window->channelTablePage(), 10, 1), QStringLiteral("LOCAL"));

@@ -196,7 +196,7 @@ void LanguageCommandsTest::brokenPackIsReportedAndChangesNothing()
     QCOMPARE(w->messageTexts().WarningCaption, QStringLiteral("警告"));
     QVERIFY(w->confirmDialog()->isVisible());
     QCOMPARE(w->confirmDialog()->windowTitle(), QStringLiteral("警告"));
-    QVERIFY2(w->confirmDialog()->message().contains("english.lng:2"), qPrintable(w->confirmDialog()->message()));
+    QVERIFY2(w->confirmDialog()->message().contains("english.lng, line 2"), qPrintable(w->confirmDialog()->message()));
 }
 
 void LanguageCommandsTest::startsWithoutAnyPack()

@@ -86,7 +86,7 @@ void WindowAndCliTest::sameRadioSameFile()
         pressStartWhenShown(window, &result);
         window.readRadio();
         QVERIFY2(result.ok(), qPrintable(result.describe()));
-        QVERIFY(ChannelFile::save(window.config(), fromWindow));
+        QVERIFY(ChannelFile::save(window.config(), fromWindow).ok());
     }
 
     const QList<QByteArray> expected = contents(fromWindow).split('\n');

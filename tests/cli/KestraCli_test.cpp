@@ -227,7 +227,7 @@ void KestraCliTest::startsAsTheWindowDoes_data()
                                                 << QStringList{"TOT 3 3min", "Key Assignment1 2 DTMF"};
     QTest::newRow("no pack file: built-in words")
         << QStringList{"chinese"} << english << QByteArray() << 0 << "english.lng" << QStringList{"TOT 3 3分钟", "Key Assignment1 2 DTFM"};
-    QTest::newRow("broken pack") << all << QByteArray() << QByteArray("9=&File\nnot a pack\n") << 2 << "chinese.lng:2"
+    QTest::newRow("broken pack") << all << QByteArray() << QByteArray("9=&File\nnot a pack\n") << 2 << "chinese.lng, line 2"
                                  << QStringList();
 }
 

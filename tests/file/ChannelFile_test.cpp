@@ -1,5 +1,6 @@
 #include "file/ChannelFile.h"
 #include "model/RadioConfig.h"
+#include "../support/FileSizeLimit.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -153,8 +154,7 @@ ChannelRecord record(const QStringList &fields)
 // The file lines of a saved configuration, for tests that alter some of them.
 QList<QByteArray> savedLines(const RadioConfig &config, const QString &path)
 {
-    ChannelFileError error;
-    if (!ChannelFile::save(config, path, &error))
+    if (const Error error = ChannelFile::save(config, path); error.failed())
         qFatal("%s", qPrintable(error.text()));
     QList<QByteArray> lines = readBytes(path).split('\n');
     lines.removeLast();
@@ -242,7 +242,7 @@ void ChannelFileTest::writesLinesInTheirForms()
                                  w.OffText, "ABC", w.OnText, w.OffText, w.OffText, "2", "2", w.OffText, w.OffText}));
 
     const QString file = path(QStringLiteral("forms.t06"));
-    QVERIFY(ChannelFile::save(config, file));
+    QVERIFY(ChannelFile::save(config, file).ok());
     const QByteArray bytes = readBytes(file);
     QVERIFY(bytes.endsWith(Crlf));
     QCOMPARE(int(bytes.count('\n')), 267);
@@ -272,22 +272,23 @@ void ChannelFileTest::saveThenOpenRestoresEverything()
     RadioConfig source;
     fill(source, seed, words);
     const QString file = path(QStringLiteral("round.t06"));
-    ChannelFileError error;
-    QVERIFY2(ChannelFile::save(source, file, &error), qPrintable(error.text()));
+    Error error = ChannelFile::save(source, file);
+    QVERIFY2(error.ok(), qPrintable(error.text()));
 
     // Other values everywhere, but empty where the source is empty: an empty
     // channel line leaves a channel's hidden fields as they were.
     RadioConfig target;
     fill(target, seed + 9, words);
     QVERIFY(!difference(source, target).isEmpty());
-    QVERIFY2(ChannelFile::open(target, file, &error), qPrintable(error.text()));
+    error = ChannelFile::open(target, file);
+    QVERIFY2(error.ok(), qPrintable(error.text()));
     const QString diff = difference(source, target);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     QCOMPARE(target.caption(), QStringLiteral("ORT-Kestra    [%1]").arg(source.list(ListId::BAND_Rx).shownText()));
 
     // Every word, Chinese ones included, reads back byte for byte.
     const QString again = path(QStringLiteral("again.t06"));
-    QVERIFY(ChannelFile::save(target, again));
+    QVERIFY(ChannelFile::save(target, again).ok());
     QCOMPARE(readBytes(again), readBytes(file));
 }
 
@@ -298,11 +299,11 @@ void ChannelFileTest::wordsOfAnotherLanguageStayAsTheyAre()
     english.setChannel(1, record({"438.50000", "OFF", "438.50000", "OFF", "High", "Wide", "ON", "OFF", "OFF", "",
                                   "ON", "OFF", "OFF", "0", "0", "OFF", "OFF"}));
     const QString file = path(QStringLiteral("english.t06"));
-    QVERIFY(ChannelFile::save(english, file));
+    QVERIFY(ChannelFile::save(english, file).ok());
 
     RadioConfig chinese;
     chinese.setValueTexts(ValueTexts::simplifiedChinese());
-    QVERIFY(ChannelFile::open(chinese, file));
+    QVERIFY(ChannelFile::open(chinese, file).ok());
     QCOMPARE(chinese.channel(1), english.channel(1));
     QCOMPARE(chinese.valueTexts(), ValueTexts::simplifiedChinese());
 }
@@ -339,8 +340,8 @@ void ChannelFileTest::bandTexts()
     setBandEntries(target, OneBand);
     QCOMPARE(target.caption(), QStringLiteral("ORT-Kestra"));
     for (int pass = 1; pass <= 2; ++pass) {
-        ChannelFileError error;
-        QVERIFY2(ChannelFile::open(target, file, &error), qPrintable(error.text()));
+        const Error error = ChannelFile::open(target, file);
+        QVERIFY2(error.ok(), qPrintable(error.text()));
         QCOMPARE(target.list(ListId::BAND_Rx).entries, entries);
         QCOMPARE(target.position(ListId::BAND_Rx), position);
         QCOMPARE(target.caption(), QStringLiteral("ORT-Kestra    [%1]").arg(entries.at(position)));
@@ -401,8 +402,8 @@ void ChannelFileTest::channelLines()
                                      w.OnText}));
     }
 
-    ChannelFileError error;
-    QVERIFY2(ChannelFile::open(target, file, &error), qPrintable(error.text()));
+    const Error error = ChannelFile::open(target, file);
+    QVERIFY2(error.ok(), qPrintable(error.text()));
     for (int n = 1; n <= 3; ++n)
         QCOMPARE(target.channel(n), expected.at(n - 1));
     QCOMPARE(target.channel(ChannelCount), expected.last());
@@ -423,10 +424,29 @@ void ChannelFileTest::refusedFilesChangeNothing_data()
     QTest::newRow("empty file") << 0 << QByteArray() << 1 << "not a channel file";
     QTest::newRow("ends within the settings") << 0 << QByteArray() << 31 << "ends";
     QTest::newRow("ends before its last empty line") << 0 << QByteArray() << 68 << "ends";
-    QTest::newRow("position not a number") << 13 << QByteArray("Squelch x1 1") << 13 << "'x1' is not a valid";
-    QTest::newRow("position missing") << 38 << QByteArray("PTT ID") << 38 << "'' is not a valid";
-    QTest::newRow("number not a number") << 30 << QByteArray("Digit Time fast") << 30 << "'fast' is not a valid";
+    QTest::newRow("position not a number") << 13 << QByteArray("Squelch x1 1") << 13
+                                           << "Squelch: \"x1\" is not a list position";
+    QTest::newRow("position missing") << 38 << QByteArray("PTT ID") << 38 << "PTT ID: \"\" is not a list position";
+    // A huge field is quoted by its start and its length only.
+    QTest::newRow("huge position") << 13 << "Squelch " + QByteArray(900000, '7') + "x" << 13
+                                   << "Squelch: \"" + QString(40, '7') + "...\" (900001 characters) is not a list position";
+    QTest::newRow("position beyond its list") << 9 << QByteArray("scankind 99 TO") << 9
+                                              << "scankind: position 99 is outside its list (0 to 1)";
+    QTest::newRow("negative position") << 11 << QByteArray("VFO/MR -5") << 11
+                                       << "VFO/MR: position -5 is outside its list (0 to 1)";
+    QTest::newRow("one past the last APO") << 8 << QByteArray("APO 16") << 8 << "APO: position 16 is outside";
+    // Without a language pack the side-key lists have seven entries.
+    QTest::newRow("one past the last side key") << 65 << QByteArray("Key Assignment5 7") << 65
+                                                << "Key Assignment5: position 7 is outside its list (0 to 6)";
+    QTest::newRow("number not a number") << 30 << QByteArray("Digit Time fast") << 30
+                                         << "Digit Time: \"fast\" is not a number";
+    QTest::newRow("huge number") << 30 << "Digit Time " + QByteArray(900000, 'f') << 30
+                                 << "Digit Time: \"" + QString(40, 'f') + "...\" (900000 characters) is not a number";
     QTest::newRow("channel line not GBK text") << 100 << QByteArray("CH032 | 1\x81") << 100 << "GBK";
+    QTest::newRow("a byte no GBK character starts with")
+        << 25 << QByteArray("OPEN MSG NAM AB\xFF\xFE" "CD") << 25 << "byte 16 (FF) is not GBK text";
+    QTest::newRow("a lead byte without its trail byte")
+        << 59 << QByteArray("Stun Code 1\xB0" "2") << 59 << "bytes 12 and 13 (B0 32) are not GBK text";
 }
 
 void ChannelFileTest::refusedFilesChangeNothing()
@@ -450,12 +470,11 @@ void ChannelFileTest::refusedFilesChangeNothing()
     RadioConfig untouched;
     fill(target, 4, englishWords());
     fill(untouched, 4, englishWords());
-    ChannelFileError error;
-    QVERIFY(!ChannelFile::open(target, file, &error));
-    QCOMPARE(error.file, file);
-    QCOMPARE(error.line, line);
-    QVERIFY2(error.message.contains(message), qPrintable(error.message));
-    QVERIFY2(error.text().contains(file + QStringLiteral(", line %1: ").arg(line)), qPrintable(error.text()));
+    const Error error = ChannelFile::open(target, file);
+    QCOMPARE(error.code, ErrorCode::FileFormat);
+    QCOMPARE(error.where, file + QStringLiteral(", line %1").arg(line));
+    QVERIFY2(error.detail.contains(message), qPrintable(error.detail.left(200)));
+    QVERIFY2(error.detail.size() <= 120, qPrintable(error.detail.left(200)));
     const QString diff = difference(untouched, target);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     QCOMPARE(target.caption(), untouched.caption());
@@ -466,23 +485,34 @@ void ChannelFileTest::failedSaveKeepsTheOldFile()
     RadioConfig config;
     fill(config, 5, traditionalWords());
     const QString file = path(QStringLiteral("kept.t06"));
-    QVERIFY(ChannelFile::save(config, file));
+    QVERIFY(ChannelFile::save(config, file).ok());
     const QByteArray before = readBytes(file);
 
     // A character the code page cannot store is found before the file is touched.
     config.setText(TextId::OpenMsgNam, QStringLiteral("A\U0001F600"));
-    ChannelFileError error;
-    QVERIFY(!ChannelFile::save(config, file, &error));
-    QCOMPARE(error.file, file);
-    QCOMPARE(error.line, 25);
+    Error error = ChannelFile::save(config, file);
+    QCOMPARE(error.code, ErrorCode::FileWrite);
+    QCOMPARE(error.where, file + QStringLiteral(", line 25"));
     QCOMPARE(readBytes(file), before);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kept")).size(), 1);
 
+    // A write that fails part-way, as on a full disk.
     config.setText(TextId::OpenMsgNam, QStringLiteral("A"));
+    {
+        const FileSizeLimit limit(4096);
+        error = ChannelFile::save(config, file);
+    }
+    QCOMPARE(error.code, ErrorCode::FileWrite);
+    QCOMPARE(error.where, file);
+    QCOMPARE(error.detail, FileSizeLimit::reason());
+    QCOMPARE(readBytes(file), before);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kept")).size(), 1);
+
     const QString nowhere = path(QStringLiteral("missing/dir/x.t06"));
-    QVERIFY(!ChannelFile::save(config, nowhere, &error));
-    QCOMPARE(error.file, nowhere);
-    QVERIFY(!error.message.isEmpty());
+    error = ChannelFile::save(config, nowhere);
+    QCOMPARE(error.code, ErrorCode::FileWrite);
+    QCOMPARE(error.where, nowhere);
+    QVERIFY(!error.detail.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(ChannelFileTest)

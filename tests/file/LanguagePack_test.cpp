@@ -57,8 +57,8 @@ void LanguagePackTest::shippedPackHoldsEveryUsedNumber()
     QFETCH(QString, name);
     QFETCH(QStringList, words);
     LanguagePack pack;
-    QString error;
-    QCOMPARE(pack.load(PackDir, name, &error), LanguagePack::Status::Loaded);
+    const Error error = pack.load(PackDir, name);
+    QVERIFY2(error.ok(), qPrintable(error.text()));
     for (int n = 1; n <= PackText::Last; ++n) {
         if (isUnusedNumber(n))
             QVERIFY2(!pack.contains(n), qPrintable(QStringLiteral("unused text %1 present").arg(n)));
@@ -74,8 +74,8 @@ void LanguagePackTest::parsesLines()
 {
     LanguagePack pack;
     const QByteArray data = "\xEF\xBB\xBF# comment\r\n; another\r\n\r\n  7 =OK \r\n9=文件(&F)\n12=a=b\n13=\n";
-    QString error;
-    QVERIFY2(pack.parse(data, QStringLiteral("t"), &error), qPrintable(error));
+    const Error error = pack.parse(data, QStringLiteral("t"));
+    QVERIFY2(error.ok(), qPrintable(error.text()));
     QCOMPARE(pack.text(7), QStringLiteral("OK "));
     QCOMPARE(pack.text(9), QStringLiteral("文件(&F)"));
     QCOMPARE(pack.text(12), QStringLiteral("a=b"));
@@ -89,12 +89,12 @@ void LanguagePackTest::malformedPackIsRefusedAndKeepsTexts_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("where");
-    QTest::newRow("no equals sign") << QByteArray("1=a\nhello\n") << QStringLiteral("t:2:");
-    QTest::newRow("not a number") << QByteArray("x1=a\n") << QStringLiteral("t:1:");
-    QTest::newRow("number zero") << QByteArray("0=a\n") << QStringLiteral("t:1:");
-    QTest::newRow("number too large") << QByteArray("2=b\n152=a\n") << QStringLiteral("t:2:");
-    QTest::newRow("twice") << QByteArray("5=a\n6=b\n5=c\n") << QStringLiteral("t:3:");
-    QTest::newRow("not utf-8") << QByteArray("1=\xB9\xD8\xB1\xD5\n") << QStringLiteral("t:");
+    QTest::newRow("no equals sign") << QByteArray("1=a\nhello\n") << QStringLiteral("t, line 2");
+    QTest::newRow("not a number") << QByteArray("x1=a\n") << QStringLiteral("t, line 1");
+    QTest::newRow("number zero") << QByteArray("0=a\n") << QStringLiteral("t, line 1");
+    QTest::newRow("number too large") << QByteArray("2=b\n152=a\n") << QStringLiteral("t, line 2");
+    QTest::newRow("twice") << QByteArray("5=a\n6=b\n5=c\n") << QStringLiteral("t, line 3");
+    QTest::newRow("not utf-8") << QByteArray("1=\xB9\xD8\xB1\xD5\n") << QStringLiteral("t");
 }
 
 void LanguagePackTest::malformedPackIsRefusedAndKeepsTexts()
@@ -102,10 +102,10 @@ void LanguagePackTest::malformedPackIsRefusedAndKeepsTexts()
     QFETCH(QByteArray, data);
     QFETCH(QString, where);
     LanguagePack pack;
-    QVERIFY(pack.parse("1=held\n", QStringLiteral("t")));
-    QString error;
-    QVERIFY(!pack.parse(data, QStringLiteral("t"), &error));
-    QVERIFY2(error.startsWith(where), qPrintable(error));
+    QVERIFY(pack.parse("1=held\n", QStringLiteral("t")).ok());
+    const Error error = pack.parse(data, QStringLiteral("t"));
+    QCOMPARE(error.code, ErrorCode::PackInvalid);
+    QCOMPARE(error.where, where);
     QCOMPARE(pack.text(1), QStringLiteral("held"));
     QVERIFY(!pack.contains(2));
 }
@@ -115,7 +115,8 @@ void LanguagePackTest::longTextIsCutAtCharacterBoundary()
     LanguagePack pack;
     // 84 three-byte characters are 252 bytes: the 85th does not fit in 253.
     QVERIFY(pack.parse("1=" + QString(100, QChar(0x4E2D)).toUtf8() + "\n2=" + QByteArray(300, 'a') + "\n",
-                       QStringLiteral("t")));
+                       QStringLiteral("t"))
+                .ok());
     QCOMPARE(pack.text(1), QString(84, QChar(0x4E2D)));
     QCOMPARE(pack.text(2), QString(253, QLatin1Char('a')));
 }
@@ -127,16 +128,21 @@ void LanguagePackTest::loadReportsMissingAndUnreadablePacks()
     writeFile(dir.filePath("broken.lng"), "1=x\nbroken\n");
     QVERIFY(QDir(dir.path()).mkdir("folder.lng"));
     LanguagePack pack;
-    QCOMPARE(pack.load(dir.path(), "held"), LanguagePack::Status::Loaded);
+    QVERIFY(pack.load(dir.path(), "held").ok());
     QCOMPARE(pack.name(), QStringLiteral("held"));
 
-    QString error;
-    QCOMPARE(pack.load(dir.path(), "taiwan", &error), LanguagePack::Status::NotFound);
-    QVERIFY(error.contains("taiwan.lng"));
-    QCOMPARE(pack.load(dir.path(), "broken", &error), LanguagePack::Status::Failed);
-    QVERIFY2(error.contains("broken.lng:2:"), qPrintable(error));
-    QCOMPARE(pack.load(dir.path(), "folder", &error), LanguagePack::Status::Failed);
-    QCOMPARE(pack.load(dir.path(), "../held", &error), LanguagePack::Status::Failed);
+    Error error = pack.load(dir.path(), "taiwan");
+    QCOMPARE(error.code, ErrorCode::PackMissing);
+    QCOMPARE(error.where, dir.filePath("taiwan.lng"));
+    error = pack.load(dir.path(), "broken");
+    QCOMPARE(error.code, ErrorCode::PackInvalid);
+    QCOMPARE(error.where, dir.filePath("broken.lng") + ", line 2");
+    QCOMPARE(pack.load(dir.path(), "folder").code, ErrorCode::PackInvalid);
+    QCOMPARE(pack.load(dir.path(), "../held").code, ErrorCode::PackInvalid);
+    // A huge name is quoted by its start and its length only.
+    error = pack.load(dir.path(), QString(900000, 'x') + "/");
+    QCOMPARE(error.code, ErrorCode::PackInvalid);
+    QCOMPARE(error.text(), "invalid language name \"" + QString(40, 'x') + "...\" (900001 characters)");
     QCOMPARE(pack.text(1), QStringLiteral("held"));
     QCOMPARE(pack.name(), QStringLiteral("held"));
 }

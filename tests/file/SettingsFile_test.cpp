@@ -1,4 +1,8 @@
+#include "file/ChannelFile.h"
 #include "file/SettingsFile.h"
+#include "model/RadioConfig.h"
+
+#include "../support/FileSizeLimit.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,7 +31,10 @@ private slots:
     void read_data();
     void read();
     void rewriteKeepsWhatItDoesNotKnow();
+    void gbkTextAndForeignBytes();
     void locate();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
 
 private:
     QTemporaryDir m_dir;
@@ -46,8 +53,8 @@ void SettingsFileTest::firstRunWritesEveryKeyInOrder()
         QCOMPARE(band.position, -1);
     }
 
-    QString error;
-    QVERIFY2(file.write(s, &error), qPrintable(error));
+    const Error error = file.write(s);
+    QVERIFY2(error.ok(), qPrintable(error.text()));
     QCOMPARE(readText(path),
              QByteArray("[open]\ncom=1\ncommode=13\nskin=1\n"
                         "\n[list1_rx]\nlistnow=-1\nlistcount=0\n"
@@ -91,6 +98,9 @@ void SettingsFileTest::read_data()
     QTest::newRow("malformed lines, CRLF, spaces, other case")
         << QByteArray("garbage\r\n=5\r\n[unterminated\r\n[OPEN]\r\n  Com = 4 \r\n;com=2\r\n[list1_rx]\r\nlistcount=1\r\ncombo0=\"430-440MHz\"\r\n")
         << QList<int>{4, 13, 1} << QStringList{"430-440MHz"} << 0;
+    QTest::newRow("entry not GBK text defaults")
+        << QByteArray("[list1_rx]\nlistcount=1\ncombo0=136-174\xff\n") << QList<int>{1, 13, 1}
+        << QStringList{"400-470MHz"} << 0;
     QTest::newRow("first of duplicated keys")
         << QByteArray("[open]\ncom=2\ncom=3\n") << QList<int>{2, 13, 1} << none << -1;
 }
@@ -123,7 +133,7 @@ void SettingsFileTest::rewriteKeepsWhatItDoesNotKnow()
     s.com = 4;
     s.bands[0].entries.append(QStringLiteral("400-480MHz"));
     s.bands[0].position = 1;
-    QVERIFY(file.write(s));
+    QVERIFY(file.write(s).ok());
     QCOMPARE(readText(path),
              QByteArray("; written by hand\n"
                         "\n[open]\ncom=4\ncommode=13\nskin=3\ntheme = \"dark\"\n"
@@ -132,6 +142,49 @@ void SettingsFileTest::rewriteKeepsWhatItDoesNotKnow()
                         "\n[list2_rx]\nlist3now=-1\nlist3count=0\n"
                         "\n[list2_tx]\nlist4now=-1\nlist4count=0\n"
                         "\n[extra]\nanswer=42\n"));
+}
+
+// The file shares its code page with the channel files: GBK. What the
+// program does not own goes back byte for byte, even bytes that are not GBK.
+void SettingsFileTest::gbkTextAndForeignBytes()
+{
+    const QString path = m_dir.filePath(QStringLiteral("gbk.ini"));
+    const QByteArray band = "400-470\xc6\xb5\xb6\xce"; // "400-470频段"
+    const QByteArray foreign = "; \xb1\xb8\xd7\xa2\r\n" // "; 备注"
+                               "[open]\r\ncom=2\r\n"
+                               "note=\xc6\xf4\xd3\xc3\r\n"
+                               "bytes=\xff\xfe\x81\r\n"
+                               "combo0=\xc6\xf4\r\n"
+                               "[list1_rx]\r\nlistcount=1\r\ncombo0="
+        + band + "\r\nlistnow=0\r\n"
+                 "[\xc6\xf4\xff]\r\n  x = \xff\r\n";
+    writeText(path, foreign);
+    const SettingsFile file(path);
+    const ShellSettings s = file.read();
+    QCOMPARE(s.com, 2);
+    QCOMPARE(s.bands[0].entries, QStringList{QStringLiteral("400-470频段")});
+
+    const Error error = file.write(s);
+    QVERIFY2(error.ok(), qPrintable(error.text()));
+    QCOMPARE(readText(path),
+             "; \xb1\xb8\xd7\xa2\r\n"
+             "\r\n[open]\r\ncom=2\r\ncommode=13\r\nskin=1\r\nnote=\xc6\xf4\xd3\xc3\r\nbytes=\xff\xfe\x81\r\ncombo0=\xc6\xf4\r\n"
+             "\r\n[list1_rx]\r\nlistnow=0\r\nlistcount=1\r\ncombo0="
+                 + band
+                 + "\r\n"
+                   "\r\n[list1_tx]\r\nlist2now=-1\r\nlist2count=0\r\n"
+                   "\r\n[list2_rx]\r\nlist3now=-1\r\nlist3count=0\r\n"
+                   "\r\n[list2_tx]\r\nlist4now=-1\r\nlist4count=0\r\n"
+                   "\r\n[\xc6\xf4\xff]\r\n  x = \xff\r\n");
+
+    // The band text goes into a channel file as the same bytes.
+    RadioConfig config;
+    config.setListEntries(ListId::BAND_Rx, s.bands[0].entries);
+    config.setList(ListId::BAND_Rx, s.bands[0].position);
+    const QString channelFile = m_dir.filePath(QStringLiteral("gbk.t06"));
+    const Error saved = ChannelFile::save(config, channelFile);
+    QVERIFY2(saved.ok(), qPrintable(saved.text()));
+    QCOMPARE(readText(channelFile).split('\n').at(3), "BAND_Rx " + band + "\r");
 }
 
 void SettingsFileTest::locate()
@@ -151,10 +204,45 @@ void SettingsFileTest::locate()
     QCOMPARE(moved.writePath(), userDir + QStringLiteral("/myini.ini"));
     ShellSettings s;
     s.com = 2;
-    QVERIFY(moved.write(s));
+    QVERIFY(moved.write(s).ok());
     const SettingsFile again = SettingsFile::locate(missingDir, userDir);
     QCOMPARE(again.readPath(), userDir + QStringLiteral("/myini.ini"));
     QCOMPARE(again.read().com, 2);
+}
+
+void SettingsFileTest::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("write fails part-way") << true << QString() << FileSizeLimit::reason();
+    QTest::newRow("value GBK cannot store")
+        << false << QStringLiteral("/dev/tty\U0001F600")
+        << QStringLiteral("[open] port: \"\U0001F600\" (U+1F600) cannot be stored in the GBK code page");
+}
+
+void SettingsFileTest::failedWriteKeepsTheOldFile()
+{
+    QFETCH(bool, diskFull);
+    QFETCH(QString, port);
+    QFETCH(QString, detail);
+    const QString path = m_dir.filePath(QStringLiteral("full.ini"));
+    const QByteArray before = "[open]\ncom=2\n";
+    writeText(path, before);
+    const SettingsFile file(path);
+    ShellSettings s = file.read();
+    s.port = port;
+    s.bands[0].entries = QStringList(400, QStringLiteral("400-470MHz"));
+
+    std::optional<FileSizeLimit> limit;
+    if (diskFull)
+        limit.emplace(4096);
+    const Error error = file.write(s);
+    limit.reset();
+    QCOMPARE(error.code, ErrorCode::FileWrite);
+    QCOMPARE(error.where, path);
+    QCOMPARE(error.detail, detail);
+    QCOMPARE(readText(path), before);
 }
 
 QTEST_GUILESS_MAIN(SettingsFileTest)

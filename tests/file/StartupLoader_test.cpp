@@ -115,7 +115,7 @@ void StartupLoaderTest::unusablePackLeavesConfigAlone_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QByteArray() << int(ErrorCode::PackMissing) << "english.lng";
-    QTest::newRow("broken line") << QByteArray("9=&File\nnot a pack\n") << int(ErrorCode::PackInvalid) << "english.lng:2";
+    QTest::newRow("broken line") << QByteArray("9=&File\nnot a pack\n") << int(ErrorCode::PackInvalid) << "english.lng, line 2";
     QTest::newRow("no value words") << QByteArray("9=&File\n") << int(ErrorCode::PackInvalid) << "english.lng";
 }
 

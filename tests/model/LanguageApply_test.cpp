@@ -10,9 +10,8 @@ namespace {
 LanguagePack shippedPack(const QString &name)
 {
     LanguagePack pack;
-    QString error;
-    if (pack.load(QStringLiteral(KESTRA_SOURCE_DIR "/packs"), name, &error) != LanguagePack::Status::Loaded)
-        qFatal("%s", qPrintable(error));
+    if (const Error error = pack.load(QStringLiteral(KESTRA_SOURCE_DIR "/packs"), name); error.failed())
+        qFatal("%s", qPrintable(error.text()));
     return pack;
 }
 
@@ -188,7 +187,7 @@ void LanguageApplyTest::packWithUnusableWordsChangesNothing()
     const QStringList tot = config.list(ListId::TOT).entries;
 
     LanguagePack pack;
-    QVERIFY(pack.parse(words + "48=min\n118=Begin\n", "t"));
+    QVERIFY(pack.parse(words + "48=min\n118=Begin\n", "t").ok());
     QString error;
     QVERIFY(!applyLanguage(config, pack, &error));
     QVERIFY(!error.isEmpty());
@@ -203,7 +202,7 @@ void LanguageApplyTest::packWithUnusableWordsChangesNothing()
 void LanguageApplyTest::wordsOfAnOwnPackAreRecognisedOnTheWayBack()
 {
     LanguagePack german;
-    QVERIFY(german.parse("34=AUS\n35=EIN\n36=Hoch\n37=Niedrig\n74=Breit\n75=Schmal\n78=Kompander\n79=Verschl\n", "t"));
+    QVERIFY(german.parse("34=AUS\n35=EIN\n36=Hoch\n37=Niedrig\n74=Breit\n75=Schmal\n78=Kompander\n79=Verschl\n", "t").ok());
     RadioConfig config;
     QVERIFY(applyLanguage(config, shippedPack("english")));
     config.setField(1, RxFreq, "438.50000");
