@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ColumnWidths[ChannelTableModel::ColumnCount] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
@@ -164,11 +166,15 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setTabKeyNavigation(false);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A header's own minimum section size follows the font, and would widen
+    // the label column and heighten the rows with a font of wide glyphs.
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setMinimumSectionSize(RowHeight);
     m_grid->verticalHeader()->setDefaultSectionSize(RowHeight);
     QHeaderView *header = m_grid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setMinimumSectionSize(*std::min_element(std::begin(ColumnWidths), std::end(ColumnWidths)));
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
     header->setFixedHeight(RowHeight);

@@ -54,6 +54,7 @@ struct Fixture {
 class ChannelTablePageTest : public QObject {
     Q_OBJECT
 private slots:
+    void gridLayout_data();
     void gridLayout();
     void typingAFrequencyAndEnterCreatesTheChannel();
     void frequencyEditorRefusesMisplacedDots();
@@ -67,8 +68,24 @@ private slots:
     void autoAddButtonAddsAtOnce();
 };
 
+void ChannelTablePageTest::gridLayout_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("application font") << 0;
+    // A large font stands for one with wide, tall glyphs: the grid keeps its measures.
+    QTest::newRow("large font") << 40;
+}
+
 void ChannelTablePageTest::gridLayout()
 {
+    QFETCH(int, pointSize);
+    const QFont original = QApplication::font();
+    auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+    if (pointSize > 0) {
+        QFont large = original;
+        large.setPointSize(pointSize);
+        QApplication::setFont(large);
+    }
     Fixture f;
     const int widths[] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
     for (int c = 0; c < 12; ++c)

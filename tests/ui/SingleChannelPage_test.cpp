@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 namespace {
@@ -45,6 +47,14 @@ struct Fixture {
         editor.setCurrentCell(1, n);
         config.setField(n, RxFreq, QStringLiteral("438.5"));
         editor.sendallcell();
+    }
+    // Clicks where the style draws the box's indicator: the caption's width,
+    // and so the box's centre, depends on the fonts installed.
+    static void clickIndicator(QCheckBox *box)
+    {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
     }
     void typeInto(QLineEdit *e, const QString &keys)
     {
@@ -179,7 +189,7 @@ void SingleChannelPageTest::busyLockSurvivesMovingAwayAndBack()
     f.showPage();
     QCheckBox *busy = f.check("BusyLock");
     QVERIFY(!busy->isChecked());
-    QTest::mouseClick(busy, Qt::LeftButton);
+    f.clickIndicator(busy);
     QCOMPARE(f.config.field(1, BusyLock), W.OnText);
     f.spin()->setValue(2);
     QVERIFY(!busy->isChecked());
