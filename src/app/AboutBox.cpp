@@ -1,6 +1,7 @@
 #include "app/AboutBox.h"
 
 #include "file/LanguagePack.h"
+#include "model/PackText.h"
 #include "ui/PackCaptions.h"
 
 #include <QHBoxLayout>
@@ -49,8 +50,8 @@ AboutBox::AboutBox(QWidget *parent)
 
 void AboutBox::applyTexts(const LanguagePack &pack)
 {
-    setWindowTitle(withoutMnemonic(pack.text(1)) + QStringLiteral("..."));
-    m_ok->setText(pack.text(2));
+    setWindowTitle(withoutMnemonic(pack.text(PackText::AboutCommand)) + QStringLiteral("..."));
+    m_ok->setText(pack.text(PackText::CloseButton));
     for (size_t i = 0; i < m_lines.size(); ++i)
-        m_lines[i]->setText(pack.text(3 + int(i)));
+        m_lines[i]->setText(pack.text(PackText::AboutLine1 + int(i)));
 }

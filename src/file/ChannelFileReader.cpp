@@ -100,9 +100,9 @@ bool parseChannelFile(const QByteArray &bytes, const QString &fileName, ChannelF
 
     ChannelFileContent parsed;
     for (int i = 0; i < SettingsLineCount; ++i) {
-        const ChannelFileLine &layout = channelFileLines[size_t(i)];
+        const ChannelFileLine &layout = channelFileLines()[size_t(i)];
         // The key is not compared: each value sits at its line's fixed place.
-        const QString value = lines.at(i).mid(qsizetype(qstrlen(layout.key)));
+        const QString value = lines.at(i).mid(layout.key.size());
         switch (layout.kind) {
         case LineKind::Header:
         case LineKind::Empty:
@@ -145,7 +145,7 @@ bool parseChannelFile(const QByteArray &bytes, const QString &fileName, ChannelF
 void applyChannelFile(const ChannelFileContent &content, RadioConfig &config)
 {
     for (int i = 0; i < SettingsLineCount; ++i) {
-        const ChannelFileLine &layout = channelFileLines[size_t(i)];
+        const ChannelFileLine &layout = channelFileLines()[size_t(i)];
         const QString &text = content.texts[size_t(i)];
         const int number = content.numbers[size_t(i)];
         switch (layout.kind) {

@@ -2,6 +2,7 @@
 
 #include "file/LanguagePack.h"
 #include "model/ChannelWords.h"
+#include "model/PackText.h"
 #include "model/RadioConfig.h"
 
 #include <array>
@@ -61,33 +62,17 @@ QString translated(const QString &text, const FieldWords &rule, const ValueTexts
     return text;
 }
 
-void rebuildLists(RadioConfig &config, const LanguagePack &pack, const ValueTexts &words)
+// Every list whose entries follow the language gets them anew from the pack.
+void rebuildLists(RadioConfig &config, const LanguagePack &pack)
 {
-    QStringList tot{words.OffText};
-    for (int minutes = 1; minutes <= 7; ++minutes)
-        tot << QString::number(minutes) + pack.text(PackText::MinuteUnit);
-    config.setListEntries(ListId::TOT, tot);
-
-    QStringList apo = config.list(ListId::APO).entries;
-    if (!apo.isEmpty()) {
-        apo[0] = words.OffText;
-        config.setListEntries(ListId::APO, apo);
+    for (const SettingsField &field : settingsFields()) {
+        if (field.languageEntries.empty())
+            continue;
+        QStringList entries;
+        for (const LanguageEntry &entry : field.languageEntries)
+            entries << entry.fixed + pack.text(entry.packText);
+        config.setListEntries(ListId(field.id), entries);
     }
-
-    // Position 0 is band 2, position 1 band 1.
-    config.setListEntries(ListId::Band, {pack.text(PackText::Band2), pack.text(PackText::Band1)});
-    config.setListEntries(ListId::Monitor, {QStringLiteral("CTC/DCS"), QStringLiteral("DTMF"),
-                                            pack.text(PackText::MonitorCtcAndDtmf), pack.text(PackText::MonitorCtcOrDtmf)});
-    config.setListEntries(ListId::PttId, {pack.text(PackText::PttIdBeginOfTx), pack.text(PackText::PttIdEndOfTx),
-                                          pack.text(PackText::PttIdBoth)});
-    config.setListEntries(ListId::StunType, {pack.text(PackText::StunKill), pack.text(PackText::StunStun)});
-
-    const QStringList sideKeys{QStringLiteral("FM"), QStringLiteral("LED"), QStringLiteral("DTMF"), QStringLiteral("SCAN"),
-                               pack.text(PackText::SideKeyMonitor), pack.text(PackText::SideKeyCall),
-                               pack.text(PackText::SideKeyAlarm), pack.text(PackText::SideKey1750Hz)};
-    for (ListId key : {ListId::KeyAssignment1, ListId::KeyAssignment2, ListId::KeyAssignment3,
-                       ListId::KeyAssignment4, ListId::KeyAssignment5})
-        config.setListEntries(key, sideKeys);
 }
 
 } // namespace
@@ -123,7 +108,7 @@ bool applyLanguage(RadioConfig &config, const LanguagePack &pack, QString *error
         return false;
     const ValueTexts previous = config.valueTexts();
     config.setValueTexts(*words);
-    rebuildLists(config, pack, *words);
+    rebuildLists(config, pack);
     rewriteChannelWords(config, previous, *words);
     return true;
 }

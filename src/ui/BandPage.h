@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/PackCaptions.h"
+
 #include <QWidget>
 
 class LanguagePack;
-class QGroupBox;
-class QLabel;
+class QFormLayout;
 class RadioConfig;
+enum class ListId;
 
 // Page "其它功能": the receive and transmit ranges of the radio's two bands.
 // The range lists grow when a file or a radio brings a range not yet listed.
@@ -18,11 +20,8 @@ public:
     void applyTexts(const LanguagePack &pack);
 
 private:
-    QGroupBox *m_bandGroup;
-    QGroupBox *m_band1Group;
-    QGroupBox *m_band2Group;
-    QLabel *m_band1RxLabel;
-    QLabel *m_band1TxLabel;
-    QLabel *m_band2RxLabel;
-    QLabel *m_band2TxLabel;
+    void addRange(QFormLayout *form, ListId id);
+
+    RadioConfig &m_config;
+    CaptionList m_captions;
 };

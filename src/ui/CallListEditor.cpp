@@ -1,5 +1,7 @@
 #include "ui/CallListEditor.h"
 
+#include "file/LanguagePack.h"
+#include "model/PackText.h"
 #include "model/RadioConfig.h"
 #include "ui/InputFilters.h"
 
@@ -76,6 +78,12 @@ CallList::CallList(RadioConfig &config, QWidget *parent)
         if (row >= 0 && row < CodeRows)
             showCode(row);
     });
+}
+
+void CallList::applyTexts(const LanguagePack &pack)
+{
+    setTitle(pack.text(PackText::CallListGroup));
+    m_grid->setHorizontalHeaderLabels({pack.text(PackText::CallListNumberHeading), pack.text(PackText::CallListCodeHeading)});
 }
 
 void CallList::hideEditor() { m_editor->hide(); }

@@ -33,6 +33,12 @@ void applyPackCaptions(const LanguagePack &pack, std::initializer_list<PackCapti
     }
 }
 
+void CaptionList::apply(const LanguagePack &pack) const
+{
+    for (const PackCaption &c : m_captions)
+        setCaption(c.target, pack.text(c.number));
+}
+
 QString withoutMnemonic(const QString &caption)
 {
     static const QRegularExpression bracketed(QStringLiteral("\\(&[^&]\\)"));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/SettingsFields.h"
+
 #include <QString>
 #include <initializer_list>
+#include <vector>
 
 class LanguagePack;
 class QLabel;
@@ -21,3 +24,21 @@ void setCaption(QObject *target, const QString &text);
 QLabel *labelFor(const QWidget *control);
 // A menu caption as a title or tool-button text: "关于(&A)" -> "关于", "E&xit" -> "Exit".
 QString withoutMnemonic(const QString &caption);
+
+// The controls of a page whose captions a language pack replaces, each
+// captioned once, where it is made.
+class CaptionList {
+public:
+    // Gives `target` its built-in caption and remembers its pack text, if any.
+    template <typename T> T *add(T *target, const Caption &caption)
+    {
+        setCaption(target, caption.builtIn);
+        if (caption.packText)
+            m_captions.push_back({target, caption.packText});
+        return target;
+    }
+    void apply(const LanguagePack &pack) const;
+
+private:
+    std::vector<PackCaption> m_captions;
+};

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/PackCaptions.h"
+
 #include <QWidget>
 
 class LanguagePack;
-class QGroupBox;
-class QLabel;
 class RadioConfig;
 
 // Page "侧键设定": the functions of the side keys P1 and P2. The radio also
@@ -18,7 +18,5 @@ public:
     void applyTexts(const LanguagePack &pack);
 
 private:
-    QGroupBox *m_keyGroup;
-    QLabel *m_p1Label;
-    QLabel *m_p2Label;
+    CaptionList m_captions;
 };

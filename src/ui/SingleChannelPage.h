@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SingleChannelEditor.h"
+#include "ui/PackCaptions.h"
 
 #include <QWidget>
 #include <array>
@@ -45,6 +46,7 @@ private:
     RadioConfig &m_config;
     ChannelEditor &m_editor;
     SingleChannelEditor m_rules;
+    CaptionList m_captions;
     QSpinBox *m_channelNumber;
     QLineEdit *m_rxFreq;
     QLineEdit *m_txFreq;

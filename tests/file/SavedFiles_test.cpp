@@ -49,7 +49,7 @@ void fillDemo(RadioConfig &config)
     }
     config.setList(ListId::APO, 12);
     for (int i = 0; i < countOf<NumberId>(); ++i) {
-        const NumberSpec &def = numberSpec(NumberId(i));
+        const SettingsField &def = numberSpec(NumberId(i));
         config.setNumber(NumberId(i), def.minimum + def.increment);
     }
     for (int i = 0; i < countOf<TextId>(); ++i)

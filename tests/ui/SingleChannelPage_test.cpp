@@ -44,7 +44,7 @@ struct Fixture {
     QSpinBox *spin() const { return control<QSpinBox>("channelNumber"); }
     void addChannel(int n)
     {
-        editor.setCurrentCell(1, n);
+        editor.setCurrentCell(RxFreqColumn, n);
         config.setField(n, RxFreq, QStringLiteral("438.5"));
         editor.sendallcell();
     }
@@ -214,7 +214,7 @@ void SingleChannelPageTest::tableClickMovesThePage()
     Fixture f;
     f.addChannel(7);
     f.showPage();
-    f.editor.click(5, 7);
+    f.editor.click(PowerColumn, 7);
     QCOMPARE(f.spin()->value(), 7);
     QCOMPARE(f.edit("rxFreq")->text(), QStringLiteral("438.50000"));
     // The click toggled the power; the page shows it at once.
@@ -229,7 +229,7 @@ void SingleChannelPageTest::aliasIsUpperCaseAndFiltered()
     f.typeInto(f.edit("alias"), QStringLiteral("ab!c-1234"));
     QCOMPARE(f.edit("alias")->text(), QStringLiteral("ABC-12"));
     QCOMPARE(f.config.field(1, Alias), QStringLiteral("ABC-12"));
-    QCOMPARE(f.editor.currentCell(), (CurrentCell{10, 1}));
+    QCOMPARE(f.editor.currentCell(), (CurrentCell{AliasColumn, 1}));
 }
 
 QTEST_MAIN(SingleChannelPageTest)
