@@ -1,6 +1,5 @@
 #include "app/AboutBox.h"
 
-#include "file/LanguagePack.h"
 #include "model/PackText.h"
 #include "ui/PackCaptions.h"
 
@@ -48,7 +47,7 @@ AboutBox::AboutBox(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void AboutBox::applyTexts(const LanguagePack &pack)
+void AboutBox::applyTexts(const PackTexts &pack)
 {
     setWindowTitle(withoutMnemonic(pack.text(PackText::AboutCommand)) + QStringLiteral("..."));
     m_ok->setText(pack.text(PackText::CloseButton));

@@ -57,9 +57,9 @@ void MainWindow::loadFirstLanguage()
 
 void MainWindow::loadLanguage(const QString &name)
 {
-    LanguagePack pack;
+    LanguagePack file;
     QString error;
-    switch (pack.load(m_executableDir, name, &error)) {
+    switch (file.load(m_executableDir, name, &error)) {
     case LanguagePack::Status::NotFound:
         return;
     case LanguagePack::Status::Failed:
@@ -68,6 +68,7 @@ void MainWindow::loadLanguage(const QString &name)
     case LanguagePack::Status::Loaded:
         break;
     }
+    const PackTexts pack = file.texts();
     // A pack without usable value words would leave channels unreadable:
     // refuse it before any caption changes.
     if (!packValueTexts(pack, &error)) {
@@ -99,7 +100,7 @@ void MainWindow::loadLanguage(const QString &name)
     applyLanguage(*m_config, pack);
 }
 
-void MainWindow::applyWindowTexts(const LanguagePack &pack)
+void MainWindow::applyWindowTexts(const PackTexts &pack)
 {
     const MainActions &a = m_actions;
     m_about->applyTexts(pack);

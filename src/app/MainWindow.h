@@ -10,7 +10,7 @@
 
 class AboutBox;
 class ConfirmDialog;
-class LanguagePack;
+struct PackTexts;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -140,7 +140,7 @@ private:
     // Language menu and first language (LanguageCommands.cpp).
     void initLanguageCommands();
     void loadFirstLanguage();
-    void applyWindowTexts(const LanguagePack &pack);
+    void applyWindowTexts(const PackTexts &pack);
     MainWindow(const SettingsFile &settingsFile, QWidget *parent);
     void buildMenus();
     void buildPortMenu(QMenu *menu);

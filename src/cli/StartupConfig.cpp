@@ -26,5 +26,5 @@ bool loadStartupConfig(RadioConfig &config, const TransferOptions &options, QStr
             error = QStringLiteral("language pack '%1' not found beside the program").arg(options.language);
         return false;
     }
-    return applyLanguage(config, pack, &error);
+    return applyLanguage(config, pack.texts(), &error);
 }

@@ -38,7 +38,7 @@ bool applyLanguageByName(RadioConfig &config, const QString &name, const QString
     LanguagePack pack;
     switch (pack.load(dir, language, error)) {
     case LanguagePack::Status::Loaded:
-        return applyLanguage(config, pack, error);
+        return applyLanguage(config, pack.texts(), error);
     case LanguagePack::Status::NotFound:
         if (!name.isEmpty())
             return false;

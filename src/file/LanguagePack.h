@@ -34,6 +34,8 @@ public:
     bool contains(int number) const { return m_texts.contains(number); }
     bool isEmpty() const { return m_texts.isEmpty(); }
     QString name() const { return m_name; }
+    // The texts as plain data, for the language loader of the model.
+    PackTexts texts() const { return {m_name, m_texts}; }
 
 private:
     QHash<int, QString> m_texts;

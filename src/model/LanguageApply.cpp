@@ -1,6 +1,5 @@
 #include "LanguageApply.h"
 
-#include "file/LanguagePack.h"
 #include "model/ChannelWords.h"
 #include "model/PackText.h"
 #include "model/RadioConfig.h"
@@ -63,7 +62,7 @@ QString translated(const QString &text, const FieldWords &rule, const ValueTexts
 }
 
 // Every list whose entries follow the language gets them anew from the pack.
-void rebuildLists(RadioConfig &config, const LanguagePack &pack)
+void rebuildLists(RadioConfig &config, const PackTexts &pack)
 {
     for (const SettingsField &field : settingsFields()) {
         if (field.languageEntries.empty())
@@ -77,14 +76,14 @@ void rebuildLists(RadioConfig &config, const LanguagePack &pack)
 
 } // namespace
 
-std::optional<ValueTexts> packValueTexts(const LanguagePack &pack, QString *error)
+std::optional<ValueTexts> packValueTexts(const PackTexts &pack, QString *error)
 {
     ValueTexts words;
     for (const PackWord &w : packWords) {
         words.*w.member = pack.text(w.number);
         if ((words.*w.member).isEmpty()) {
             if (error)
-                *error = QStringLiteral("language pack '%1' lacks the value word %2").arg(pack.name()).arg(w.number);
+                *error = QStringLiteral("language pack '%1' lacks the value word %2").arg(pack.name).arg(w.number);
             return std::nullopt;
         }
     }
@@ -93,7 +92,7 @@ std::optional<ValueTexts> packValueTexts(const LanguagePack &pack, QString *erro
             if (a.number < b.number && words.*a.member == words.*b.member) {
                 if (error)
                     *error = QStringLiteral("language pack '%1' gives texts %2 and %3 the same word")
-                                 .arg(pack.name()).arg(a.number).arg(b.number);
+                                 .arg(pack.name).arg(a.number).arg(b.number);
                 return std::nullopt;
             }
         }
@@ -101,7 +100,7 @@ std::optional<ValueTexts> packValueTexts(const LanguagePack &pack, QString *erro
     return words;
 }
 
-bool applyLanguage(RadioConfig &config, const LanguagePack &pack, QString *error)
+bool applyLanguage(RadioConfig &config, const PackTexts &pack, QString *error)
 {
     const std::optional<ValueTexts> words = packValueTexts(pack, error);
     if (!words)

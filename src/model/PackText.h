@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
+
 // The numbers of a language pack's texts, named by what each text is for.
 // The numbers are those of the packs; a number not listed is not used.
 namespace PackText {
@@ -169,3 +172,12 @@ enum : int {
     Last = 151,
 };
 }
+
+// The texts of one language pack by number, as plain data, with the pack's
+// name for messages. A number the pack does not hold reads as an empty text.
+struct PackTexts {
+    QString name;
+    QHash<int, QString> texts;
+
+    QString text(int number) const { return texts.value(number); }
+};

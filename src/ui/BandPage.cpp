@@ -42,4 +42,4 @@ void BandPage::addRange(QFormLayout *form, ListId id)
     form->addRow(label, box);
 }
 
-void BandPage::applyTexts(const LanguagePack &pack) { m_captions.apply(pack); }
+void BandPage::applyTexts(const PackTexts &pack) { m_captions.apply(pack); }

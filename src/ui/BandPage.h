@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class LanguagePack;
+struct PackTexts;
 class QFormLayout;
 class RadioConfig;
 enum class ListId;
@@ -17,7 +17,7 @@ public:
     explicit BandPage(RadioConfig &config, QWidget *parent = nullptr);
 
     // Captions from the language pack.
-    void applyTexts(const LanguagePack &pack);
+    void applyTexts(const PackTexts &pack);
 
 private:
     void addRange(QFormLayout *form, ListId id);

@@ -1,6 +1,5 @@
 #include "ui/CallListEditor.h"
 
-#include "file/LanguagePack.h"
 #include "model/PackText.h"
 #include "model/RadioConfig.h"
 #include "ui/InputFilters.h"
@@ -80,7 +79,7 @@ CallList::CallList(RadioConfig &config, QWidget *parent)
     });
 }
 
-void CallList::applyTexts(const LanguagePack &pack)
+void CallList::applyTexts(const PackTexts &pack)
 {
     setTitle(pack.text(PackText::CallListGroup));
     m_grid->setHorizontalHeaderLabels({pack.text(PackText::CallListNumberHeading), pack.text(PackText::CallListCodeHeading)});

@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-class LanguagePack;
+struct PackTexts;
 class QTableWidget;
 class RadioConfig;
 
@@ -34,7 +34,7 @@ public:
     CallListEditor *editor() const { return m_editor; }
 
     // The group's title and the grid's headings from the language pack.
-    void applyTexts(const LanguagePack &pack);
+    void applyTexts(const PackTexts &pack);
 
     void hideEditor();
     // Enter in the editor or in the PTT ID codes: the editor goes, the grid takes the focus.

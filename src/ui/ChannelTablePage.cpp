@@ -1,6 +1,5 @@
 #include "ui/ChannelTablePage.h"
 
-#include "file/LanguagePack.h"
 #include "model/ChannelEditor.h"
 #include "model/ChannelTableModel.h"
 #include "model/InputRules.h"
@@ -443,7 +442,7 @@ void ChannelTablePage::fillToneList()
     m_toneList->setCurrentIndex(std::max(position, 0));
 }
 
-void ChannelTablePage::applyTexts(const LanguagePack &pack)
+void ChannelTablePage::applyTexts(const PackTexts &pack)
 {
     for (int column = 0; column < ChannelColumnCount; ++column) {
         if (const int number = channelColumnHeadings[size_t(column)].packText)

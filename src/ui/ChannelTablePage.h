@@ -8,7 +8,7 @@
 class ChannelEditor;
 class ChannelGrid;
 class ChannelTableModel;
-class LanguagePack;
+struct PackTexts;
 class QComboBox;
 class QLineEdit;
 class QModelIndex;
@@ -40,7 +40,7 @@ public:
     QPushButton *autoAddButton() const { return m_autoAdd; }
 
     // Column headings and button captions from the language pack.
-    void applyTexts(const LanguagePack &pack);
+    void applyTexts(const PackTexts &pack);
 
 signals:
     // "清除信道": the main window asks for confirmation, then clears.

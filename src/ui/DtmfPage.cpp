@@ -1,6 +1,5 @@
 #include "ui/DtmfPage.h"
 
-#include "file/LanguagePack.h"
 #include "model/PackText.h"
 #include "model/RadioConfig.h"
 #include "ui/CallListEditor.h"
@@ -145,7 +144,7 @@ QLineEdit *DtmfPage::addCode(QFormLayout *form, TextId id)
     return edit;
 }
 
-void DtmfPage::applyTexts(const LanguagePack &pack)
+void DtmfPage::applyTexts(const PackTexts &pack)
 {
     m_subPages->setTabText(m_subPages->indexOf(m_systemPage), pack.text(PackText::DtmfSystem));
     m_subPages->setTabText(m_subPages->indexOf(m_parameterPage), pack.text(PackText::DtmfParameters));

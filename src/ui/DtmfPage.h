@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class LanguagePack;
+struct PackTexts;
 class CallList;
 class QCheckBox;
 class QFormLayout;
@@ -24,7 +24,7 @@ public:
     explicit DtmfPage(RadioConfig &config, QWidget *parent = nullptr);
 
     // Captions from the language pack.
-    void applyTexts(const LanguagePack &pack);
+    void applyTexts(const PackTexts &pack);
 
     void hideCallListEditor();
 

@@ -99,4 +99,4 @@ QCheckBox *OptionsPage::addSwitch(QGridLayout *grid, int row, int pair, SwitchId
 
 void OptionsPage::showVoxGroup() { m_voxGroup->setVisible(!m_config.isSingleHead()); }
 
-void OptionsPage::applyTexts(const LanguagePack &pack) { m_captions.apply(pack); }
+void OptionsPage::applyTexts(const PackTexts &pack) { m_captions.apply(pack); }

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class LanguagePack;
+struct PackTexts;
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
@@ -20,7 +20,7 @@ public:
     explicit OptionsPage(RadioConfig &config, QWidget *parent = nullptr);
 
     // Captions from the language pack.
-    void applyTexts(const LanguagePack &pack);
+    void applyTexts(const PackTexts &pack);
 
 private:
     void addList(QGridLayout *grid, int row, int pair, ListId id);

@@ -1,6 +1,6 @@
 #include "ui/PackCaptions.h"
 
-#include "file/LanguagePack.h"
+#include "model/PackText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,7 +25,7 @@ void setCaption(QObject *target, const QString &text)
         widget->setWindowTitle(text);
 }
 
-void applyPackCaptions(const LanguagePack &pack, std::initializer_list<PackCaption> captions)
+void applyPackCaptions(const PackTexts &pack, std::initializer_list<PackCaption> captions)
 {
     for (const PackCaption &c : captions) {
         if (c.target)
@@ -33,7 +33,7 @@ void applyPackCaptions(const LanguagePack &pack, std::initializer_list<PackCapti
     }
 }
 
-void CaptionList::apply(const LanguagePack &pack) const
+void CaptionList::apply(const PackTexts &pack) const
 {
     for (const PackCaption &c : m_captions)
         setCaption(c.target, pack.text(c.number));

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-class LanguagePack;
+struct PackTexts;
 class QLabel;
 class QObject;
 class QWidget;
@@ -18,7 +18,7 @@ struct PackCaption {
 };
 
 // Sets each caption to its pack text; a number the pack lacks gives an empty caption.
-void applyPackCaptions(const LanguagePack &pack, std::initializer_list<PackCaption> captions);
+void applyPackCaptions(const PackTexts &pack, std::initializer_list<PackCaption> captions);
 void setCaption(QObject *target, const QString &text);
 // The label that names `control` (its buddy), among the control's siblings.
 QLabel *labelFor(const QWidget *control);
@@ -37,7 +37,7 @@ public:
             m_captions.push_back({target, caption.packText});
         return target;
     }
-    void apply(const LanguagePack &pack) const;
+    void apply(const PackTexts &pack) const;
 
 private:
     std::vector<PackCaption> m_captions;

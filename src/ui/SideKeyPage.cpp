@@ -28,4 +28,4 @@ SideKeyPage::SideKeyPage(RadioConfig &config, QWidget *parent)
     layout->addStretch();
 }
 
-void SideKeyPage::applyTexts(const LanguagePack &pack) { m_captions.apply(pack); }
+void SideKeyPage::applyTexts(const PackTexts &pack) { m_captions.apply(pack); }

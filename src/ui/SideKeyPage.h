@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class LanguagePack;
+struct PackTexts;
 class RadioConfig;
 
 // Page "侧键设定": the functions of the side keys P1 and P2. The radio also
@@ -15,7 +15,7 @@ public:
     explicit SideKeyPage(RadioConfig &config, QWidget *parent = nullptr);
 
     // Captions from the language pack.
-    void applyTexts(const LanguagePack &pack);
+    void applyTexts(const PackTexts &pack);
 
 private:
     CaptionList m_captions;

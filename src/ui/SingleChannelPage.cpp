@@ -1,6 +1,5 @@
 #include "ui/SingleChannelPage.h"
 
-#include "file/LanguagePack.h"
 #include "model/ChannelEditor.h"
 #include "model/PackText.h"
 #include "model/RadioConfig.h"
@@ -280,7 +279,7 @@ void SingleChannelPage::showEvent(QShowEvent *event)
     refresh();
 }
 
-void SingleChannelPage::applyTexts(const LanguagePack &pack)
+void SingleChannelPage::applyTexts(const PackTexts &pack)
 {
     const QString mhz = QStringLiteral("[MHz]");
     const std::pair<QWidget *, QString> labels[] = {

@@ -7,7 +7,7 @@
 #include <array>
 
 class ChannelEditor;
-class LanguagePack;
+struct PackTexts;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -26,7 +26,7 @@ public:
     void setChannel(int channel);
 
     // Captions from the language pack; the lists follow the value words by themselves.
-    void applyTexts(const LanguagePack &pack);
+    void applyTexts(const PackTexts &pack);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -21,7 +21,7 @@ void applyShippedPack(RadioConfig &config, const QString &name)
     LanguagePack pack;
     QString error;
     if (pack.load(QStringLiteral(KESTRA_SOURCE_DIR "/packs"), name, &error) != LanguagePack::Status::Loaded
-        || !applyLanguage(config, pack, &error))
+        || !applyLanguage(config, pack.texts(), &error))
         qFatal("%s", qPrintable(error));
 }
 
