@@ -16,8 +16,7 @@ quiet_build() {
 }
 
 if [ $# -eq 0 ]; then
-    # The window starts in Chinese: a fresh machine has no font with those glyphs.
-    kestra_install_packages fonts-wqy-microhei
+    kestra_install_packages "${KESTRA_WINDOW_PACKAGES[@]}"
     quiet_build --target kestra
     exec "$KESTRA_BUILD/bin/kestra"
 fi

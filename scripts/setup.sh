@@ -19,6 +19,9 @@ kestra_install_packages() {
 }
 
 KESTRA_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-serialport-dev libgl-dev)
+# The window speaks Chinese, and a fresh machine has no font with those glyphs;
+# the tests run with the same font the users see.
+KESTRA_WINDOW_PACKAGES=(fonts-wqy-microhei)
 
 kestra_build() {
     kestra_install_packages "${KESTRA_BUILD_PACKAGES[@]}"

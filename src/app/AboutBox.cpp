@@ -1,6 +1,6 @@
 #include "app/AboutBox.h"
 
-#include "file/LanguagePack.h"
+#include "model/PackText.h"
 #include "ui/PackCaptions.h"
 
 #include <QHBoxLayout>
@@ -47,10 +47,10 @@ AboutBox::AboutBox(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void AboutBox::applyTexts(const LanguagePack &pack)
+void AboutBox::applyTexts(const PackTexts &pack)
 {
-    setWindowTitle(withoutMnemonic(pack.text(1)) + QStringLiteral("..."));
-    m_ok->setText(pack.text(2));
+    setWindowTitle(withoutMnemonic(pack.text(PackText::AboutCommand)) + QStringLiteral("..."));
+    m_ok->setText(pack.text(PackText::CloseButton));
     for (size_t i = 0; i < m_lines.size(); ++i)
-        m_lines[i]->setText(pack.text(3 + int(i)));
+        m_lines[i]->setText(pack.text(PackText::AboutLine1 + int(i)));
 }

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-class LanguagePack;
+struct PackTexts;
 class QLabel;
 class QPushButton;
 
@@ -14,7 +14,7 @@ public:
     explicit AboutBox(QWidget *parent = nullptr);
 
     // Caption (text 1 and "..."), button (2) and the four lines (3 to 6).
-    void applyTexts(const LanguagePack &pack);
+    void applyTexts(const PackTexts &pack);
 
 private:
     std::array<QLabel *, 4> m_lines{};

@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/ConfirmDialog.h"
 #include "file/StartupLoader.h"
+#include "model/PackText.h"
 #include "ui/BandPage.h"
 #include "ui/ChannelTablePage.h"
 #include "ui/DtmfPage.h"
@@ -65,7 +66,7 @@ void MainWindow::showLanguage(const LoadedLanguage &loaded)
         showWarning(loaded.error.text());
         return;
     }
-    const LanguagePack &pack = loaded.pack;
+    const PackTexts pack = loaded.pack.texts();
     applyWindowTexts(pack);
     m_channelTable->applyTexts(pack);
     m_singleChannel->applyTexts(pack);
@@ -83,58 +84,61 @@ void MainWindow::showLanguage(const LoadedLanguage &loaded)
     texts.StatusText = pack.text(PackText::StatusText);
     texts.ReadButtonText = pack.text(PackText::ReadButton);
     texts.WriteButtonText = pack.text(PackText::WriteButton);
-    texts.CloseButtonText = pack.text(2);
-    texts.StopButtonText = pack.text(8);
+    texts.CloseButtonText = pack.text(PackText::CloseButton);
+    texts.StopButtonText = pack.text(PackText::CancelButton);
     setMessageTexts(texts);
 }
 
-void MainWindow::applyWindowTexts(const LanguagePack &pack)
+void MainWindow::applyWindowTexts(const PackTexts &pack)
 {
     const MainActions &a = m_actions;
     m_about->applyTexts(pack);
-    a.about->setText(pack.text(1) + QStringLiteral("..."));
-    m_confirm->setButtonTexts(pack.text(7), pack.text(8));
+    a.about->setText(pack.text(PackText::AboutCommand) + QStringLiteral("..."));
+    m_confirm->setButtonTexts(pack.text(PackText::OkButton), pack.text(PackText::CancelButton));
 
     applyPackCaptions(pack, {
-        {a.fileMenu, 9},
-        {a.editMenu, 10},
-        {a.optionsMenu, 11},
-        {a.helpMenu, 12},
-        {a.help, 12},
-        {a.newFile, 13},
-        {a.open, 14},
-        {a.save, 15},
-        {a.exit, 16},
-        {a.read, 17},
-        {a.write, 18},
-        {a.pages[ChannelTablePageIndex], 19},
-        {a.pages[OptionsPageIndex], 20},
-        {a.pages[BandPageIndex], 21},
-        {a.portMenu, 22},
-        {a.languageMenu, 23},
-        {a.skinMenu, 24},
-        {a.chinese, 56},
-        {a.english, 57},
-        {a.skins[0], 93},
-        {a.skins[1], 94},
-        {a.skins[2], 95},
-        {a.toolRead, 97},
-        {a.toolWrite, 98},
-        {a.pages[SingleChannelPageIndex], 99},
-        {a.pages[SideKeyPageIndex], 100},
-        {a.commModeMenu, 141},
-        {a.singleHead, 142},
-        {a.dualHead, 143},
+        {a.fileMenu, PackText::FileMenu},
+        {a.editMenu, PackText::EditMenu},
+        {a.optionsMenu, PackText::OptionsMenu},
+        {a.helpMenu, PackText::HelpMenu},
+        {a.help, PackText::HelpMenu},
+        {a.newFile, PackText::NewCommand},
+        {a.open, PackText::OpenCommand},
+        {a.save, PackText::SaveCommand},
+        {a.exit, PackText::ExitCommand},
+        {a.read, PackText::ReadCommand},
+        {a.write, PackText::WriteCommand},
+        {a.pages[ChannelTablePageIndex], PackText::ChannelEditPage},
+        {a.pages[OptionsPageIndex], PackText::OptionsPage},
+        {a.pages[BandPageIndex], PackText::OtherFunctionsPage},
+        {a.portMenu, PackText::PortMenu},
+        {a.languageMenu, PackText::LanguageMenu},
+        {a.skinMenu, PackText::SkinMenu},
+        {a.chinese, PackText::ChineseCommand},
+        {a.english, PackText::EnglishCommand},
+        {a.skins[0], PackText::BlueSkin},
+        {a.skins[1], PackText::SteelSkin},
+        {a.skins[2], PackText::CoffeeSkin},
+        {a.toolRead, PackText::ToolRead},
+        {a.toolWrite, PackText::ToolWrite},
+        {a.pages[SingleChannelPageIndex], PackText::SingleChannelPage},
+        {a.pages[SideKeyPageIndex], PackText::SideKeyPage},
+        {a.commModeMenu, PackText::CommModeMenu},
+        {a.singleHead, PackText::SingleHead},
+        {a.dualHead, PackText::DualHead},
     });
 
     // The tool buttons for New, Open and Save speak the language of their menu commands.
-    a.toolNew->setText(withoutMnemonic(pack.text(13)));
-    a.toolOpen->setText(withoutMnemonic(pack.text(14)));
-    a.toolSave->setText(withoutMnemonic(pack.text(15)));
+    a.toolNew->setText(withoutMnemonic(pack.text(PackText::NewCommand)));
+    a.toolOpen->setText(withoutMnemonic(pack.text(PackText::OpenCommand)));
+    a.toolSave->setText(withoutMnemonic(pack.text(PackText::SaveCommand)));
 
     const std::pair<int, int> tabs[] = {
-        {ChannelTablePageIndex, 19}, {OptionsPageIndex, 20}, {SingleChannelPageIndex, 99},
-        {SideKeyPageIndex, 100},     {BandPageIndex, 21},
+        {ChannelTablePageIndex, PackText::ChannelEditPage},
+        {OptionsPageIndex, PackText::OptionsPage},
+        {SingleChannelPageIndex, PackText::SingleChannelPage},
+        {SideKeyPageIndex, PackText::SideKeyPage},
+        {BandPageIndex, PackText::OtherFunctionsPage},
     };
     for (const auto &[index, number] : tabs)
         m_pages->setTabText(index, pack.text(number));

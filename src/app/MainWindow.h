@@ -10,8 +10,8 @@
 
 class AboutBox;
 class ConfirmDialog;
-class LanguagePack;
 struct LoadedLanguage;
+struct PackTexts;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -143,7 +143,7 @@ private:
     void loadFirstLanguage();
     // Re-captions the windows from a language just loaded, or reports why it could not be.
     void showLanguage(const LoadedLanguage &loaded);
-    void applyWindowTexts(const LanguagePack &pack);
+    void applyWindowTexts(const PackTexts &pack);
     MainWindow(const SettingsFile &settingsFile, QWidget *parent);
     void buildMenus();
     void buildPortMenu(QMenu *menu);

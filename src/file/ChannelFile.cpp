@@ -54,8 +54,8 @@ QStringList lines(const RadioConfig &config)
 {
     QStringList out;
     out.reserve(ChannelFileLineCount);
-    for (const ChannelFileLine &line : channelFileLines)
-        out << QString::fromLatin1(line.key) + settingsValue(config, line);
+    for (const ChannelFileLine &line : channelFileLines())
+        out << line.key + settingsValue(config, line);
     for (int n = 1; n <= ChannelCount; ++n)
         out << channelLine(config, n);
     return out;

@@ -29,7 +29,7 @@ QList<QByteArray> splitLines(const QByteArray &bytes, int maxLines)
 }
 
 // The key as errors name it, without its trailing space.
-QString keyName(const ChannelFileLine &line) { return QString::fromLatin1(line.key).trimmed(); }
+QString keyName(const ChannelFileLine &line) { return line.key.trimmed(); }
 
 // The value of a position line: the decimal number up to the next space.
 std::optional<int> positionValue(const QString &value)
@@ -97,9 +97,9 @@ Error parseChannelFile(const QByteArray &bytes, const QString &fileName, const R
 
     ChannelFileContent parsed;
     for (int i = 0; i < SettingsLineCount; ++i) {
-        const ChannelFileLine &layout = channelFileLines[size_t(i)];
+        const ChannelFileLine &layout = channelFileLines()[size_t(i)];
         // The key is not compared: each value sits at its line's fixed place.
-        const QString value = lines.at(i).mid(qsizetype(qstrlen(layout.key)));
+        const QString value = lines.at(i).mid(layout.key.size());
         switch (layout.kind) {
         case LineKind::Header:
         case LineKind::Empty:
@@ -148,7 +148,7 @@ Error parseChannelFile(const QByteArray &bytes, const QString &fileName, const R
 void applyChannelFile(const ChannelFileContent &content, RadioConfig &config)
 {
     for (int i = 0; i < SettingsLineCount; ++i) {
-        const ChannelFileLine &layout = channelFileLines[size_t(i)];
+        const ChannelFileLine &layout = channelFileLines()[size_t(i)];
         const QString &text = content.texts[size_t(i)];
         const int number = content.numbers[size_t(i)];
         switch (layout.kind) {

@@ -34,7 +34,7 @@ LoadedLanguage loadLanguage(RadioConfig &config, const QString &dir, const QStri
     }
     QString message;
     // A pack without usable value words is refused before anything changes.
-    if (!applyLanguage(config, loaded.pack, &message))
+    if (!applyLanguage(config, loaded.pack.texts(), &message))
         loaded.error = Error(ErrorCode::PackInvalid, LanguagePack::filePath(dir, name), message);
     return loaded;
 }

@@ -1,48 +1,11 @@
 #pragma once
 
 #include "model/Error.h"
+#include "model/PackText.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
-
-// Numbers of the pack texts that the program uses by meaning; every other
-// number is the caption of one or more controls.
-namespace PackText {
-enum : int {
-    OffText = 34,
-    OnText = 35,
-    HighText = 36,
-    LowText = 37,
-    MinuteUnit = 48,
-    ReadButton = 53,
-    WriteButton = 54,
-    WarningCaption = 58,
-    PortErrorText = 59,
-    TransferErrorText = 60,
-    StatusText = 61,
-    ConfirmCaption = 62,
-    ConfirmText = 64,
-    WideText = 74,
-    NarrowText = 75,
-    CompText = 78,
-    ScramblerText = 79,
-    Band1 = 88,
-    Band2 = 89,
-    MonitorCtcAndDtmf = 104,
-    MonitorCtcOrDtmf = 105,
-    PttIdBeginOfTx = 118,
-    PttIdEndOfTx = 119,
-    PttIdBoth = 120,
-    StunKill = 134,
-    StunStun = 135,
-    SideKeyMonitor = 136,
-    SideKeyCall = 137,
-    SideKeyAlarm = 138,
-    SideKey1750Hz = 139,
-    Last = 151,
-};
-}
 
 // The numbered interface texts of one language: a UTF-8 text file named after
 // the language ("chinese.lng") beside the executable, one "NUMBER=TEXT" per line.
@@ -71,6 +34,8 @@ public:
     bool contains(int number) const { return m_texts.contains(number); }
     bool isEmpty() const { return m_texts.isEmpty(); }
     QString name() const { return m_name; }
+    // The texts as plain data, for the language loader of the model.
+    PackTexts texts() const { return {m_name, m_texts}; }
 
 private:
     QHash<int, QString> m_texts;

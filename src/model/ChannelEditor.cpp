@@ -6,15 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int LastColumn = 11;
-
-bool isFrequencyColumn(int column) { return column == 1 || column == 3; }
-bool isFieldColumn(int column) { return column >= 1 && column <= VisibleFieldCount; }
-
-} // namespace
-
 ChannelEditor::ChannelEditor(RadioConfig &config, QObject *parent)
     : QObject(parent)
     , m_config(config)
@@ -22,7 +13,7 @@ ChannelEditor::ChannelEditor(RadioConfig &config, QObject *parent)
     connect(&m_autoAddTimer, &QTimer::timeout, this, &ChannelEditor::autoAddTick);
 }
 
-void ChannelEditor::sendcell(int column, int channel)
+void ChannelEditor::sendcell(ChannelColumn column, int channel)
 {
     if (!isFrequencyColumn(column))
         return;
@@ -41,7 +32,7 @@ void ChannelEditor::sendallcell()
     if (!r[RxFreq].isEmpty() && r[RxTone].isEmpty()) {
         // The transmit frequency is copied from the receive frequency, so that
         // one is normalised whichever frequency column is current.
-        sendcell(1, n);
+        sendcell(RxFreqColumn, n);
         m_config.applyNewChannelDefaults(n);
     } else if (isFrequencyColumn(column) && !cellText(column, n).isEmpty()) {
         sendcell(column, n);
@@ -50,9 +41,10 @@ void ChannelEditor::sendallcell()
     }
 }
 
-void ChannelEditor::setCurrentCell(int column, int channel)
+void ChannelEditor::setCurrentCell(ChannelColumn column, int channel)
 {
-    const CurrentCell cell{std::clamp(column, 0, LastColumn), std::clamp(channel, 1, ChannelCount)};
+    const CurrentCell cell{ChannelColumn(std::clamp(int(column), int(LabelColumn), int(MoreColumn))),
+                           std::clamp(channel, 1, ChannelCount)};
     if (cell == m_current)
         return;
     m_current = cell;
@@ -63,10 +55,10 @@ void ChannelEditor::reset()
 {
     m_autoAddTimer.stop();
     m_suppressToggle = false;
-    setCurrentCell(1, 1);
+    setCurrentCell(RxFreqColumn, 1);
 }
 
-ChannelEditor::InPlaceEditor ChannelEditor::click(int column, int channel)
+ChannelEditor::InPlaceEditor ChannelEditor::click(ChannelColumn column, int channel)
 {
     setCurrentCell(column, channel);
     const bool suppressed = m_suppressToggle;
@@ -75,28 +67,28 @@ ChannelEditor::InPlaceEditor ChannelEditor::click(int column, int channel)
     const bool filled = !m_config.field(n, RxFreq).isEmpty();
     const ValueTexts &w = m_config.valueTexts();
     switch (m_current.column) {
-    case 1:
+    case RxFreqColumn:
         return InPlaceEditor::Frequency;
-    case 3:
+    case TxFreqColumn:
         return filled ? InPlaceEditor::Frequency : InPlaceEditor::None;
-    case 2:
-    case 4:
+    case RxToneColumn:
+    case TxToneColumn:
         return filled ? InPlaceEditor::ToneList : InPlaceEditor::None;
-    case 5:
+    case PowerColumn:
         if (filled && !suppressed)
             toggle(n, Power, w.HighText, w.LowText);
         break;
-    case 6:
+    case BandwidthColumn:
         if (filled && !suppressed)
             toggle(n, Bandwidth, w.WideText, w.NarrowText);
         break;
-    case 7:
-    case 8:
-    case 9:
+    case ScanAddColumn:
+    case DtmfOnColumn:
+    case PttIdOnColumn:
         if (filled && !suppressed)
             toggle(n, fieldOfColumn(m_current.column), w.OffText, w.OnText);
         break;
-    case 10:
+    case AliasColumn:
         return filled ? InPlaceEditor::Alias : InPlaceEditor::None;
     default:
         break;
@@ -130,22 +122,22 @@ void ChannelEditor::typeIntoCurrentCell(const QString &text)
         m_config.setField(m_current.channel, fieldOfColumn(m_current.column), text);
 }
 
-void ChannelEditor::setTone(int channel, int column, int position)
+void ChannelEditor::setTone(int channel, ChannelColumn column, int position)
 {
     const QStringList tones = toneCodeList(m_config.valueTexts().OffText);
-    if ((column != 2 && column != 4) || position < 0 || position >= tones.size())
+    if (!isToneColumn(column) || position < 0 || position >= tones.size())
         return;
     ChannelRecord r = m_config.channel(channel);
-    r[column == 2 ? RxTone : TxTone] = tones.at(position);
-    r[column == 2 ? RxCode : TxCode] = QString::number(position);
+    r[column == RxToneColumn ? RxTone : TxTone] = tones.at(position);
+    r[column == RxToneColumn ? RxCode : TxCode] = QString::number(position);
     m_config.setChannel(channel, r);
 }
 
-QString ChannelEditor::cellText(int column, int channel) const
+QString ChannelEditor::cellText(ChannelColumn column, int channel) const
 {
-    if (column == 0)
+    if (column == LabelColumn)
         return channelLabel(channel);
-    if (column == LastColumn)
+    if (column == MoreColumn)
         return QStringLiteral(">>");
     return m_config.field(channel, fieldOfColumn(column));
 }
@@ -159,7 +151,7 @@ bool ChannelEditor::move(int step)
     sendallcell();
     const auto [column, n] = m_current;
     const int target = n + step;
-    if (target < 1 || target > ChannelCount || column <= 0 || cellText(column, n).isEmpty())
+    if (target < 1 || target > ChannelCount || column == LabelColumn || cellText(column, n).isEmpty())
         return false;
     m_config.swapChannels(n, target);
     setCurrentChannel(target);
@@ -168,7 +160,7 @@ bool ChannelEditor::move(int step)
 
 void ChannelEditor::deleteChannel() { m_config.clearChannel(m_current.channel); }
 
-void ChannelEditor::selectCell(int column, int channel)
+void ChannelEditor::selectCell(ChannelColumn column, int channel)
 {
     setCurrentCell(column, channel);
     emit selectionRequested(m_current.column, m_current.channel);

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "ChannelRecord.h"
+#include "ChannelColumn.h"
 
 #include <QObject>
 #include <QTimer>
 
 class RadioConfig;
 
-// The column (0..11 of the channel table) and channel the editors act on. It is
+// The column of the channel table and the channel the editors act on. It is
 // kept apart from the grid's own selection: the move buttons change it
 // without moving the selection.
 struct CurrentCell {
-    int column = 1;
+    ChannelColumn column = RxFreqColumn;
     int channel = 1;
 
     bool operator==(const CurrentCell &o) const { return column == o.column && channel == o.channel; }
@@ -31,18 +31,19 @@ public:
 
     RadioConfig &config() const { return m_config; }
 
-    // Normalises the frequency in column 1 or 3 of a channel to the band
-    // selected by `Band` and to the channel grid.
-    void sendcell(int column, int channel);
+    // Normalises the frequency in a frequency column of a channel to the
+    // band selected by `Band` and to the channel grid.
+    void sendcell(ChannelColumn column, int channel);
     // Commits CurrentCell: a freshly typed channel gets the New-channel
     // defaults, a typed frequency is normalised, an emptied receive frequency
     // empties the whole channel.
     void sendallcell();
 
     CurrentCell currentCell() const { return m_current; }
-    void setCurrentCell(int column, int channel);
+    void setCurrentCell(ChannelColumn column, int channel);
     void setCurrentChannel(int channel) { setCurrentCell(m_current.column, channel); }
-    // Back to (1, 1) with nothing suppressed, as after New or clearing the channels.
+    // Back to channel 1's receive frequency with nothing suppressed, as after
+    // New or clearing the channels.
     void reset();
 
     // Set by keyboard navigation and auto-add so that the click they cause
@@ -50,18 +51,19 @@ public:
     bool suppressToggle() const { return m_suppressToggle; }
     void setSuppressToggle(bool on) { m_suppressToggle = on; }
 
-    // A click (or keyboard move) on a cell: it becomes current, columns 5 to 9
-    // toggle unless suppressed; returns the editor to open over the cell.
-    InPlaceEditor click(int column, int channel);
+    // A click (or keyboard move) on a cell: it becomes current, the power,
+    // bandwidth, scan, DTMF and PTT ID columns toggle unless suppressed;
+    // returns the editor to open over the cell.
+    InPlaceEditor click(ChannelColumn column, int channel);
 
-    // Delete key: visible columns 1 to 10 of the current channel cleared.
+    // Delete key: the visible fields of the current channel cleared.
     void deleteKey();
     // Backspace key: a committed nine-character frequency in the current cell cleared.
     void backspaceKey();
     // The text of an in-place editor as it is typed, into the current cell.
     void typeIntoCurrentCell(const QString &text);
-    // A tone list choice: the entry text into column 2 or 4, its position into RxCode or TxCode.
-    void setTone(int channel, int column, int position);
+    // A tone list choice: the entry text into a tone column, its position into RxCode or TxCode.
+    void setTone(int channel, ChannelColumn column, int position);
 
     bool moveUp();
     bool moveDown();
@@ -75,7 +77,7 @@ public:
     bool isAutoAdding() const { return m_autoAddTimer.isActive(); }
 
     // Moves the grid's selection to a cell, which also makes it current.
-    void selectCell(int column, int channel);
+    void selectCell(ChannelColumn column, int channel);
 
     // What a frequency edit lets the user type: digits and Backspace ('\b'),
     // and "." once the text has three characters and no "." yet.
@@ -87,10 +89,10 @@ public:
 signals:
     void currentCellChanged(const CurrentCell &cell);
     // The grid's selection is to move here (auto-add, the single-channel page).
-    void selectionRequested(int column, int channel);
+    void selectionRequested(ChannelColumn column, int channel);
 
 private:
-    QString cellText(int column, int channel) const;
+    QString cellText(ChannelColumn column, int channel) const;
     void toggle(int channel, ChannelField f, const QString &first, const QString &second);
     bool move(int step);
     void addNextChannel();

@@ -7,7 +7,7 @@ constexpr int ChannelCount = 199;
 constexpr int ChannelFieldCount = 17;
 
 // The seventeen text fields of a memory channel, in channel-file order.
-// The first ten are the visible columns 1..10 of the channel table.
+// The first ten are the visible columns of the channel table (ChannelColumn).
 enum ChannelField {
     RxFreq,
     RxTone,
@@ -44,10 +44,6 @@ struct ChannelRecord {
     bool operator==(const ChannelRecord &o) const { return fields == o.fields; }
     bool operator!=(const ChannelRecord &o) const { return fields != o.fields; }
 };
-
-// The channel table column (1..10) of a visible field, and back.
-inline int columnOf(ChannelField f) { return int(f) + 1; }
-inline ChannelField fieldOfColumn(int column) { return ChannelField(column - 1); }
 
 // "001" .. "199"
 inline QString channelLabel(int n) { return QString::number(n).rightJustified(3, QLatin1Char('0')); }

@@ -1,21 +1,18 @@
 #pragma once
 
+#include "ChannelColumn.h"
+
 #include <QAbstractTableModel>
 #include <QStringList>
 
 class RadioConfig;
 
-// The channel table as the grid shows it: column 0 the channel label, 1..10
-// the visible fields, 11 the ">>" that opens the single-channel page; one
-// row per channel. It follows RadioConfig and never edits: the in-place
+// The channel table as the grid shows it, in the columns of ChannelColumn;
+// one row per channel. It follows RadioConfig and never edits: the in-place
 // editors write through ChannelEditor.
 class ChannelTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int ColumnCount = 12;
-    static constexpr int LabelColumn = 0;
-    static constexpr int MoreColumn = 11;
-
     explicit ChannelTableModel(RadioConfig &config, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;

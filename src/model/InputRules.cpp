@@ -1,5 +1,7 @@
 #include "InputRules.h"
 
+#include "SettingsFields.h"
+
 namespace {
 
 struct CodeRange {
@@ -69,5 +71,5 @@ std::optional<QString> InputRules::acceptText(CharSet set, const QString &text)
 
 QString InputRules::passwordOnLeave(const QString &text)
 {
-    return text.size() == 6 ? text : DefaultPassword;
+    return text.size() == 6 ? text : textSpec(TextId::Password).newText;
 }

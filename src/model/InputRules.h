@@ -22,10 +22,8 @@ std::optional<QChar> acceptKey(CharSet set, QChar typed);
 // nothing when any character is refused.
 std::optional<QString> acceptText(CharSet set, const QString &text);
 
-// The radio's factory password, which also replaces a password of the wrong length.
-inline const QString DefaultPassword = QStringLiteral("480317");
-
-// The password as kept when the user leaves its edit: exactly six characters or the default.
+// The password as kept when the user leaves its edit: exactly six characters,
+// or else the radio's factory password, the one New sets.
 QString passwordOnLeave(const QString &text);
 
 } // namespace InputRules

@@ -1,7 +1,7 @@
 #include "LanguageApply.h"
 
-#include "file/LanguagePack.h"
 #include "model/ChannelWords.h"
+#include "model/PackText.h"
 #include "model/RadioConfig.h"
 
 #include <array>
@@ -61,45 +61,29 @@ QString translated(const QString &text, const FieldWords &rule, const ValueTexts
     return text;
 }
 
-void rebuildLists(RadioConfig &config, const LanguagePack &pack, const ValueTexts &words)
+// Every list whose entries follow the language gets them anew from the pack.
+void rebuildLists(RadioConfig &config, const PackTexts &pack)
 {
-    QStringList tot{words.OffText};
-    for (int minutes = 1; minutes <= 7; ++minutes)
-        tot << QString::number(minutes) + pack.text(PackText::MinuteUnit);
-    config.setListEntries(ListId::TOT, tot);
-
-    QStringList apo = config.list(ListId::APO).entries;
-    if (!apo.isEmpty()) {
-        apo[0] = words.OffText;
-        config.setListEntries(ListId::APO, apo);
+    for (const SettingsField &field : settingsFields()) {
+        if (field.languageEntries.empty())
+            continue;
+        QStringList entries;
+        for (const LanguageEntry &entry : field.languageEntries)
+            entries << entry.fixed + pack.text(entry.packText);
+        config.setListEntries(ListId(field.id), entries);
     }
-
-    // Position 0 is band 2, position 1 band 1.
-    config.setListEntries(ListId::Band, {pack.text(PackText::Band2), pack.text(PackText::Band1)});
-    config.setListEntries(ListId::Monitor, {QStringLiteral("CTC/DCS"), QStringLiteral("DTMF"),
-                                            pack.text(PackText::MonitorCtcAndDtmf), pack.text(PackText::MonitorCtcOrDtmf)});
-    config.setListEntries(ListId::PttId, {pack.text(PackText::PttIdBeginOfTx), pack.text(PackText::PttIdEndOfTx),
-                                          pack.text(PackText::PttIdBoth)});
-    config.setListEntries(ListId::StunType, {pack.text(PackText::StunKill), pack.text(PackText::StunStun)});
-
-    const QStringList sideKeys{QStringLiteral("FM"), QStringLiteral("LED"), QStringLiteral("DTMF"), QStringLiteral("SCAN"),
-                               pack.text(PackText::SideKeyMonitor), pack.text(PackText::SideKeyCall),
-                               pack.text(PackText::SideKeyAlarm), pack.text(PackText::SideKey1750Hz)};
-    for (ListId key : {ListId::KeyAssignment1, ListId::KeyAssignment2, ListId::KeyAssignment3,
-                       ListId::KeyAssignment4, ListId::KeyAssignment5})
-        config.setListEntries(key, sideKeys);
 }
 
 } // namespace
 
-std::optional<ValueTexts> packValueTexts(const LanguagePack &pack, QString *error)
+std::optional<ValueTexts> packValueTexts(const PackTexts &pack, QString *error)
 {
     ValueTexts words;
     for (const PackWord &w : packWords) {
         words.*w.member = pack.text(w.number);
         if ((words.*w.member).isEmpty()) {
             if (error)
-                *error = QStringLiteral("language pack '%1' lacks the value word %2").arg(pack.name()).arg(w.number);
+                *error = QStringLiteral("language pack '%1' lacks the value word %2").arg(pack.name).arg(w.number);
             return std::nullopt;
         }
     }
@@ -108,7 +92,7 @@ std::optional<ValueTexts> packValueTexts(const LanguagePack &pack, QString *erro
             if (a.number < b.number && words.*a.member == words.*b.member) {
                 if (error)
                     *error = QStringLiteral("language pack '%1' gives texts %2 and %3 the same word")
-                                 .arg(pack.name()).arg(a.number).arg(b.number);
+                                 .arg(pack.name).arg(a.number).arg(b.number);
                 return std::nullopt;
             }
         }
@@ -116,14 +100,14 @@ std::optional<ValueTexts> packValueTexts(const LanguagePack &pack, QString *erro
     return words;
 }
 
-bool applyLanguage(RadioConfig &config, const LanguagePack &pack, QString *error)
+bool applyLanguage(RadioConfig &config, const PackTexts &pack, QString *error)
 {
     const std::optional<ValueTexts> words = packValueTexts(pack, error);
     if (!words)
         return false;
     const ValueTexts previous = config.valueTexts();
     config.setValueTexts(*words);
-    rebuildLists(config, pack, *words);
+    rebuildLists(config, pack);
     rewriteChannelWords(config, previous, *words);
     return true;
 }

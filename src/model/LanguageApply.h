@@ -5,19 +5,19 @@
 #include <QString>
 #include <optional>
 
-class LanguagePack;
 class RadioConfig;
+struct PackTexts;
 
 // The eight value words of a pack. A pack whose words are missing or not all
 // different cannot be used: channels written in it could not be told apart or
 // would turn empty, which reads as a deleted channel.
-std::optional<ValueTexts> packValueTexts(const LanguagePack &pack, QString *error = nullptr);
+std::optional<ValueTexts> packValueTexts(const PackTexts &pack, QString *error = nullptr);
 
 // Puts a pack's language into the configuration: the value words, the entries
 // of the language-dependent settings lists (positions kept, a list's rule
 // running where its shown text changes), and every channel word. Returns false
 // and changes nothing when the pack's value words are unusable.
-bool applyLanguage(RadioConfig &config, const LanguagePack &pack, QString *error = nullptr);
+bool applyLanguage(RadioConfig &config, const PackTexts &pack, QString *error = nullptr);
 
 // Rewrites every enumerated channel word that is a word of one of the three
 // languages, or of `previous`, into the matching word of `words`. Fields

@@ -6,47 +6,6 @@ namespace {
 
 const QString ProductName = QStringLiteral("ORT-Kestra");
 
-enum class Kind { List, Switch, Number, Text };
-struct NewStep {
-    Kind kind;
-    int id;
-};
-
-// New sets the fields in the order of the settings tables, so that each rule
-// sees the values set before it (Band ends disabled on "频段1" because
-// "Exp Freq." is turned off).
-constexpr NewStep newOrder[] = {
-    {Kind::List, int(ListId::APO)},           {Kind::List, int(ListId::scankind)},
-    {Kind::List, int(ListId::step)},          {Kind::List, int(ListId::VFOMR)},
-    {Kind::List, int(ListId::MRfreqMRCH)},    {Kind::List, int(ListId::Squelch)},
-    {Kind::List, int(ListId::TOT)},           {Kind::List, int(ListId::Monitor)},
-    {Kind::Switch, int(SwitchId::ExpFreq)},   {Kind::List, int(ListId::Band)},
-    {Kind::Switch, int(SwitchId::Beep)},      {Kind::Switch, int(SwitchId::KeyLock)},
-    {Kind::Switch, int(SwitchId::Save)},      {Kind::Switch, int(SwitchId::EMG)},
-    {Kind::Switch, int(SwitchId::FMEnable)},  {Kind::Switch, int(SwitchId::ALIASEnable)},
-    {Kind::Switch, int(SwitchId::OPMSGEnable)}, {Kind::Text, int(TextId::OpenMsgNam)},
-    {Kind::List, int(ListId::VoxSQL)},        {Kind::List, int(ListId::VoxDelay)},
-    {Kind::Switch, int(SwitchId::VoxRX)},     {Kind::Switch, int(SwitchId::mimaEnabl)},
-    {Kind::Text, int(TextId::Password)},
-    {Kind::Number, int(NumberId::DigitTime)}, {Kind::Number, int(NumberId::DigitSpace)},
-    {Kind::Number, int(NumberId::FirstDigit)}, {Kind::Number, int(NumberId::Pretime)},
-    {Kind::Number, int(NumberId::StarHashDelay)}, {Kind::Switch, int(SwitchId::ACKDecode)},
-    {Kind::Switch, int(SwitchId::DTMFSide)},  {Kind::Switch, int(SwitchId::DisplayPTTID)},
-    {Kind::List, int(ListId::PttId)},         {Kind::Text, int(TextId::BOT)},
-    {Kind::Text, int(TextId::EOT)},           {Kind::Text, int(TextId::Call0)},
-    {Kind::Text, int(TextId::Call1)},         {Kind::Text, int(TextId::Call2)},
-    {Kind::Text, int(TextId::Call3)},         {Kind::Text, int(TextId::Call4)},
-    {Kind::Text, int(TextId::Call5)},         {Kind::Text, int(TextId::Call6)},
-    {Kind::Text, int(TextId::Call7)},         {Kind::Text, int(TextId::Call8)},
-    {Kind::Text, int(TextId::Call9)},         {Kind::List, int(ListId::Group)},
-    {Kind::Text, int(TextId::Private)},       {Kind::Number, int(NumberId::AutoReset)},
-    {Kind::Switch, int(SwitchId::AutoACK)},   {Kind::Switch, int(SwitchId::DTMFBeep)},
-    {Kind::Switch, int(SwitchId::Strip)},     {Kind::Switch, int(SwitchId::EnStun)},
-    {Kind::Switch, int(SwitchId::Stun)},      {Kind::Text, int(TextId::StunCode)},
-    {Kind::List, int(ListId::StunType)},      {Kind::List, int(ListId::KeyAssignment4)},
-    {Kind::List, int(ListId::KeyAssignment5)},
-};
-
 } // namespace
 
 RadioConfig::RadioConfig(QObject *parent)
@@ -54,16 +13,16 @@ RadioConfig::RadioConfig(QObject *parent)
     , m_caption(ProductName)
 {
     for (int i = 0; i < countOf<ListId>(); ++i) {
-        const ListSpec &def = listSpec(ListId(i));
+        const SettingsField &def = listSpec(ListId(i));
         m_lists[size_t(i)].entries = def.entries;
         m_lists[size_t(i)].position = def.startUp;
     }
     for (int i = 0; i < countOf<SwitchId>(); ++i)
-        m_switches[size_t(i)].on = switchSpec(SwitchId(i)).startUp;
+        m_switches[size_t(i)].on = switchSpec(SwitchId(i)).startUp != 0;
     for (int i = 0; i < countOf<NumberId>(); ++i)
         m_numbers[size_t(i)] = numberSpec(NumberId(i)).startUp;
     for (int i = 0; i < countOf<TextId>(); ++i)
-        m_texts[size_t(i)].text = textSpec(TextId(i)).startUp;
+        m_texts[size_t(i)].text = textSpec(TextId(i)).startUpText;
 
     // Start-up enabled states follow from the start-up values by the rules.
     runListRule(ListId::VFOMR);
@@ -128,7 +87,7 @@ void RadioConfig::setSwitch(SwitchId id, bool on)
 
 void RadioConfig::setNumber(NumberId id, int value)
 {
-    const NumberSpec &def = numberSpec(id);
+    const SettingsField &def = numberSpec(id);
     value = std::clamp(value, def.minimum, def.maximum);
     if (m_numbers[size_t(id)] == value)
         return;
@@ -223,19 +182,22 @@ std::optional<BandRange> RadioConfig::band1() const { return BandRange::parse(li
 
 void RadioConfig::resetToNew()
 {
-    for (const NewStep &step : newOrder) {
-        switch (step.kind) {
-        case Kind::List:
-            setList(ListId(step.id), listSpec(ListId(step.id)).newValue);
+    for (const SettingsField &f : settingsFields()) {
+        if (f.newValue == KeepOnNew)
+            continue;
+        switch (f.kind) {
+        case FieldKind::List:
+        case FieldKind::Band:
+            setList(ListId(f.id), f.newValue);
             break;
-        case Kind::Switch:
-            setSwitch(SwitchId(step.id), switchSpec(SwitchId(step.id)).newValue);
+        case FieldKind::Switch:
+            setSwitch(SwitchId(f.id), f.newValue != 0);
             break;
-        case Kind::Number:
-            setNumber(NumberId(step.id), numberSpec(NumberId(step.id)).newValue);
+        case FieldKind::Number:
+            setNumber(NumberId(f.id), f.newValue);
             break;
-        case Kind::Text:
-            setText(TextId(step.id), textSpec(TextId(step.id)).newValue);
+        case FieldKind::Text:
+            setText(TextId(f.id), f.newText);
             break;
         }
     }

@@ -5,10 +5,8 @@
 #include <vector>
 
 // Every settings field of the configuration, named by its channel-file key.
-// The tables in SettingsFields.cpp give each field's entries, bounds,
-// start-up value and New value; RadioConfig holds the live values.
-
-enum class SettingsGroup { OptionSettings, DtmfSettings, SideKeySettings, BandLimits };
+// The one table in SettingsFields.cpp describes each field; RadioConfig
+// holds the live values.
 
 enum class ListId {
     APO,
@@ -92,46 +90,58 @@ enum class TextId {
 // A value that New leaves alone.
 constexpr int KeepOnNew = -100;
 
-struct ListSpec {
-    ListId id;
-    SettingsGroup group;
-    QString key;            // channel-file key without its trailing space
-    QStringList entries;    // start-up entries, positions from 0
-    int startUp;            // start-up position (-1: nothing selected)
-    int newValue;           // New position, or KeepOnNew
+enum class FieldKind {
+    List,   // the selected position of a list of entries
+    Band,   // a band range list, whose entries come from the settings file
+    Switch, // a check box
+    Number, // a spin box
+    Text,   // an edit or a call-list cell
 };
 
-struct SwitchSpec {
-    SwitchId id;
-    SettingsGroup group;
-    QString key;
-    bool startUp;
-    bool newValue;
+// The caption of the control that edits a field, as the window is built, and
+// the language-pack text that replaces it (0: none, the caption stays).
+struct Caption {
+    QString builtIn;
+    int packText = 0;
 };
 
-struct NumberSpec {
-    NumberId id;
-    QString key;
-    int minimum;
-    int maximum;
-    int increment;
-    int startUp;
-    int newValue;
+// One entry of a list that a language pack rebuilds: a fixed text followed
+// by a pack text, either of which may be absent.
+struct LanguageEntry {
+    QString fixed;
+    int packText = 0; // 0: none, no pack holds text 0
 };
 
-struct TextSpec {
-    TextId id;
-    SettingsGroup group;
-    QString key;
-    int maxLength;
-    QString startUp;
-    QString newValue;
+// Everything the program knows of one settings field.
+struct SettingsField {
+    FieldKind kind = FieldKind::List;
+    int id = 0;       // ListId, SwitchId, NumberId or TextId, by kind
+    QString key;      // the channel-file key, without its trailing space
+    int fileLine = 0; // its line in the channel file; 0: not stored there
+    Caption caption;
+    QStringList entries;                        // lists: start-up entries, positions from 0
+    std::vector<LanguageEntry> languageEntries; // lists: the entries a pack gives; none: never rebuilt
+    int minimum = 0;                            // numbers: bounds and increment
+    int maximum = 0;
+    int increment = 0;
+    int maxLength = 0; // texts
+    // List position (-1: nothing selected), switch state (1 on) or spin
+    // value at start-up and after New; KeepOnNew where New leaves it.
+    int startUp = 0;
+    int newValue = 0;
+    QString startUpText; // texts
+    QString newText;
 };
 
-const ListSpec &listSpec(ListId id);
-const SwitchSpec &switchSpec(SwitchId id);
-const NumberSpec &numberSpec(NumberId id);
-const TextSpec &textSpec(TextId id);
+// Every settings field, in the order New sets them so that each rule sees the
+// values set before it: the options, the DTMF settings, the side keys P1 to
+// P5, the band ranges.
+const std::vector<SettingsField> &settingsFields();
+
+const SettingsField &listSpec(ListId id); // lists and band lists
+const SettingsField &switchSpec(SwitchId id);
+const SettingsField &numberSpec(NumberId id);
+const SettingsField &textSpec(TextId id);
 
 inline TextId callId(int i) { return TextId(int(TextId::Call0) + i); }
 

@@ -60,9 +60,9 @@ SingleChannelView SingleChannelEditor::refresh()
     for (int i = 0; i < ChannelCheckCount; ++i)
         setCheck(ChannelCheck(i), v.checks[size_t(i)]);
     if (!v.rxTone.unreadable)
-        setTone(2, v.rxTone.position);
+        setTone(RxToneColumn, v.rxTone.position);
     if (!v.txTone.unreadable)
-        setTone(4, v.txTone.position);
+        setTone(TxToneColumn, v.txTone.position);
     setPower(v.power);
     setBandwidth(v.bandwidth);
     if (v.voiceMode >= 0)
@@ -77,11 +77,11 @@ void SingleChannelEditor::leaveChannel()
         m_editor.sendallcell();
         return;
     }
-    m_editor.sendcell(1, n);
-    m_editor.sendcell(3, n);
+    m_editor.sendcell(RxFreqColumn, n);
+    m_editor.sendcell(TxFreqColumn, n);
 }
 
-void SingleChannelEditor::setTone(int column, int position)
+void SingleChannelEditor::setTone(ChannelColumn column, int position)
 {
     const int n = m_editor.currentCell().channel;
     if (!m_editor.config().field(n, RxFreq).isEmpty())

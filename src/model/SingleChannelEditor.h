@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelRecord.h"
+#include "ChannelColumn.h"
 
 #include <QStringList>
 #include <array>
@@ -51,7 +51,7 @@ public:
 
     // The page's lists and check boxes; they change only a filled channel
     // (TailElim and VOX: a channel whose TailElim is set).
-    void setTone(int column, int position);
+    void setTone(ChannelColumn column, int position);
     void setPower(int position);
     void setBandwidth(int position);
     void setVoiceMode(int position);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/PackCaptions.h"
+
 #include <QWidget>
 
-class LanguagePack;
-class QGroupBox;
-class QLabel;
+struct PackTexts;
+class QFormLayout;
 class RadioConfig;
+enum class ListId;
 
 // Page "其它功能": the receive and transmit ranges of the radio's two bands.
 // The range lists grow when a file or a radio brings a range not yet listed.
@@ -15,14 +17,11 @@ public:
     explicit BandPage(RadioConfig &config, QWidget *parent = nullptr);
 
     // Captions from the language pack.
-    void applyTexts(const LanguagePack &pack);
+    void applyTexts(const PackTexts &pack);
 
 private:
-    QGroupBox *m_bandGroup;
-    QGroupBox *m_band1Group;
-    QGroupBox *m_band2Group;
-    QLabel *m_band1RxLabel;
-    QLabel *m_band1TxLabel;
-    QLabel *m_band2RxLabel;
-    QLabel *m_band2TxLabel;
+    void addRange(QFormLayout *form, ListId id);
+
+    RadioConfig &m_config;
+    CaptionList m_captions;
 };

@@ -1,5 +1,6 @@
 #include "ui/CallListEditor.h"
 
+#include "model/PackText.h"
 #include "model/RadioConfig.h"
 #include "ui/InputFilters.h"
 
@@ -11,10 +12,10 @@
 namespace {
 
 constexpr int CodeRows = 10;
-constexpr int LabelColumn = 0;
+constexpr int NumberColumn = 0;
 constexpr int CodeColumn = 1;
 constexpr int RowHeight = 20;
-constexpr int LabelWidth = 50;
+constexpr int NumberWidth = 50;
 constexpr int CodeWidth = 140;
 
 } // namespace
@@ -38,7 +39,7 @@ CallList::CallList(RadioConfig &config, QWidget *parent)
     m_grid->verticalHeader()->setDefaultSectionSize(RowHeight);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->setColumnWidth(LabelColumn, LabelWidth);
+    m_grid->setColumnWidth(NumberColumn, NumberWidth);
     m_grid->setColumnWidth(CodeColumn, CodeWidth);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -48,12 +49,12 @@ CallList::CallList(RadioConfig &config, QWidget *parent)
     for (int row = 0; row < CodeRows; ++row) {
         auto *label = new QTableWidgetItem(QStringLiteral("   %1").arg(row));
         label->setFlags(Qt::ItemIsEnabled);
-        m_grid->setItem(row, LabelColumn, label);
+        m_grid->setItem(row, NumberColumn, label);
         m_grid->setItem(row, CodeColumn, new QTableWidgetItem);
         showCode(row);
     }
     const int frame = 2 * m_grid->frameWidth();
-    m_grid->setFixedSize(LabelWidth + CodeWidth + frame,
+    m_grid->setFixedSize(NumberWidth + CodeWidth + frame,
                          m_grid->horizontalHeader()->sizeHint().height() + CodeRows * RowHeight + frame);
     m_grid->installEventFilter(this);
 
@@ -76,6 +77,12 @@ CallList::CallList(RadioConfig &config, QWidget *parent)
         if (row >= 0 && row < CodeRows)
             showCode(row);
     });
+}
+
+void CallList::applyTexts(const PackTexts &pack)
+{
+    setTitle(pack.text(PackText::CallListGroup));
+    m_grid->setHorizontalHeaderLabels({pack.text(PackText::CallListNumberHeading), pack.text(PackText::CallListCodeHeading)});
 }
 
 void CallList::hideEditor() { m_editor->hide(); }
@@ -109,7 +116,7 @@ void CallList::selectCell(int row, int column)
 {
     if (row < 0 || row >= CodeRows)
         return;
-    if (column == LabelColumn) {
+    if (column == NumberColumn) {
         m_grid->setCurrentCell(row, CodeColumn); // the row label stands for its code
         return;
     }

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+struct PackTexts;
 class QTableWidget;
 class RadioConfig;
 
@@ -31,6 +32,9 @@ public:
 
     QTableWidget *grid() const { return m_grid; }
     CallListEditor *editor() const { return m_editor; }
+
+    // The group's title and the grid's headings from the language pack.
+    void applyTexts(const PackTexts &pack);
 
     void hideEditor();
     // Enter in the editor or in the PTT ID codes: the editor goes, the grid takes the focus.

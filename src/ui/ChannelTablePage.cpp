@@ -1,9 +1,9 @@
 #include "ui/ChannelTablePage.h"
 
-#include "file/LanguagePack.h"
 #include "model/ChannelEditor.h"
 #include "model/ChannelTableModel.h"
 #include "model/InputRules.h"
+#include "model/PackText.h"
 #include "model/RadioConfig.h"
 #include "model/ToneCode.h"
 #include "ui/FrequencyKeys.h"
@@ -22,9 +22,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int ColumnWidths[ChannelTableModel::ColumnCount] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
+constexpr int ColumnWidths[ChannelColumnCount] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
 constexpr int RowHeight = 20;
 constexpr int ToneListVisibleItems = 15;
 const QColor FixedColour(192, 192, 192);
@@ -38,21 +40,21 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const int column = index.column();
+        const ChannelColumn column = ChannelColumn(index.column());
         QColor background = option.palette.base().color();
-        if (column == ChannelTableModel::LabelColumn)
+        if (column == LabelColumn)
             background = FixedColour;
         else if (index.row() % 3 == 0)
             background = ThirdRowColour;
         painter->save();
         painter->fillRect(option.rect, background);
         QFont font = option.font;
-        if (column == 5)
+        if (column == PowerColumn)
             font.setPointSize(9);
-        else if (column == ChannelTableModel::MoreColumn)
+        else if (column == MoreColumn)
             font.setPointSize(8);
         painter->setFont(font);
-        painter->setPen(column == ChannelTableModel::MoreColumn ? QColor(Qt::red) : option.palette.color(QPalette::Active, QPalette::Text));
+        painter->setPen(column == MoreColumn ? QColor(Qt::red) : option.palette.color(QPalette::Active, QPalette::Text));
         painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
         painter->restore();
     }
@@ -101,7 +103,7 @@ protected:
             return;
         QTableView::mouseDoubleClickEvent(event);
         const QModelIndex index = indexAt(event->position().toPoint());
-        if (index.isValid() && index.column() == ChannelTableModel::MoreColumn)
+        if (index.isValid() && index.column() == MoreColumn)
             emit m_page.channelPageRequested(ChannelTableModel::channelOfRow(index.row()));
     }
 
@@ -156,7 +158,7 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
     , m_frequencyEdit(new QLineEdit(m_grid->viewport()))
     , m_toneList(new QComboBox(m_grid->viewport()))
     , m_aliasEdit(new QLineEdit(m_grid->viewport()))
-    , m_autoAdd(new QPushButton(QStringLiteral("自动添加"), this))
+    , m_autoAdd(m_captions.add(new QPushButton(this), {QStringLiteral("自动添加"), PackText::AutoAddButton}))
 {
     m_grid->setModel(m_model);
     m_grid->setItemDelegate(new ChannelCellDelegate(m_grid));
@@ -164,20 +166,24 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setTabKeyNavigation(false);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A header's own minimum section size follows the font, and would widen
+    // the label column and heighten the rows with a font of wide glyphs.
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setMinimumSectionSize(RowHeight);
     m_grid->verticalHeader()->setDefaultSectionSize(RowHeight);
     QHeaderView *header = m_grid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setMinimumSectionSize(*std::min_element(std::begin(ColumnWidths), std::end(ColumnWidths)));
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
     header->setFixedHeight(RowHeight);
     header->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: rgb(192,192,192);"
                                          " border: 0px; border-right: 1px solid gray; border-bottom: 1px solid gray; }"));
-    for (int c = 0; c < ChannelTableModel::ColumnCount; ++c)
+    for (int c = 0; c < ChannelColumnCount; ++c)
         m_grid->setColumnWidth(c, ColumnWidths[c]);
     m_grid->setFixedWidth(m_grid->frameWidth() * 2 + header->length() + m_grid->verticalScrollBar()->sizeHint().width());
-    m_grid->setCurrentSilently(m_model->index(0, 1));
+    m_grid->setCurrentSilently(m_model->index(0, RxFreqColumn));
 
     // A thin frame without padding: a nine-character frequency fills the cell.
     for (QLineEdit *edit : {m_frequencyEdit, m_aliasEdit}) {
@@ -203,10 +209,10 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
         m_editor.setTone(m_toneChannel, m_editor.currentCell().column, position);
     });
 
-    auto *clear = m_clear = new QPushButton(QStringLiteral("清除信道"), this);
-    auto *up = m_up = new QPushButton(QStringLiteral("信道上移"), this);
-    auto *down = m_down = new QPushButton(QStringLiteral("信道下移"), this);
-    auto *remove = m_remove = new QPushButton(QStringLiteral("删除信道"), this);
+    auto *clear = m_captions.add(new QPushButton(this), {QStringLiteral("清除信道"), PackText::ClearButton});
+    auto *up = m_captions.add(new QPushButton(this), {QStringLiteral("信道上移"), PackText::MoveUpButton});
+    auto *down = m_captions.add(new QPushButton(this), {QStringLiteral("信道下移"), PackText::MoveDownButton});
+    auto *remove = m_captions.add(new QPushButton(this), {QStringLiteral("删除信道"), PackText::DeleteButton});
     connect(m_autoAdd, &QPushButton::pressed, &m_editor, &ChannelEditor::autoAddPress);
     connect(m_autoAdd, &QPushButton::released, &m_editor, &ChannelEditor::autoAddRelease);
     connect(clear, &QPushButton::clicked, this, &ChannelTablePage::clearChannelsRequested);
@@ -225,7 +231,7 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
         m_toneList->hide();
     });
 
-    connect(&m_editor, &ChannelEditor::selectionRequested, this, [this](int column, int channel) {
+    connect(&m_editor, &ChannelEditor::selectionRequested, this, [this](ChannelColumn column, int channel) {
         selectSilently(column, channel);
         m_editor.setSuppressToggle(true);
         clickCell(m_grid->currentIndex());
@@ -265,7 +271,7 @@ void ChannelTablePage::resetEditors()
     m_frequencyEdit->clear();
     m_aliasEdit->clear();
     m_editor.reset();
-    selectSilently(1, 1);
+    selectSilently(RxFreqColumn, 1);
 }
 
 void ChannelTablePage::cellLeft() { m_editor.sendallcell(); }
@@ -274,7 +280,7 @@ void ChannelTablePage::clickCell(const QModelIndex &index)
 {
     hideEditors();
     const int channel = ChannelTableModel::channelOfRow(index.row());
-    const int column = index.column();
+    const ChannelColumn column = ChannelColumn(index.column());
     switch (m_editor.click(column, channel)) {
     case ChannelEditor::InPlaceEditor::Frequency:
         m_frequencyEdit->setText(m_model->data(index).toString());
@@ -308,7 +314,7 @@ bool ChannelTablePage::gridKey(QKeyEvent *event)
 
     const CurrentCell current = m_editor.currentCell();
     const QChar typed = typedCharacter(event);
-    if (current.column == 10) {
+    if (current.column == AliasColumn) {
         if (isEnter(event)) {
             m_aliasEdit->hide();
             m_grid->setFocus();
@@ -324,8 +330,8 @@ bool ChannelTablePage::gridKey(QKeyEvent *event)
         }
         return !typed.isNull() || event->key() == Qt::Key_Backspace;
     }
-    const bool frequencyCell =
-        current.column == 1 || (current.column == 3 && !m_config.field(current.channel, RxFreq).isEmpty());
+    const bool frequencyCell = current.column == RxFreqColumn
+        || (current.column == TxFreqColumn && !m_config.field(current.channel, RxFreq).isEmpty());
     if (frequencyCell && m_frequencyEdit->isVisible()) {
         if (isEnter(event)) {
             m_frequencyEdit->setFocus();
@@ -393,7 +399,7 @@ void ChannelTablePage::hideEditors()
     m_aliasEdit->hide();
 }
 
-void ChannelTablePage::showEditorOver(QWidget *editor, int column, int channel)
+void ChannelTablePage::showEditorOver(QWidget *editor, ChannelColumn column, int channel)
 {
     const QRect cell = m_grid->visualRect(m_model->index(ChannelTableModel::rowOfChannel(channel), column));
     editor->setGeometry(cell.left() + 3, cell.top() + 2, cell.width() - 4, cell.height() - 3);
@@ -417,13 +423,13 @@ void ChannelTablePage::hideMisplacedEditors()
 void ChannelTablePage::syncEditorTexts()
 {
     const CurrentCell current = m_editor.currentCell();
-    if ((current.column == 1 || current.column == 3) && !m_frequencyEdit->hasFocus())
+    if (isFrequencyColumn(current.column) && !m_frequencyEdit->hasFocus())
         m_frequencyEdit->setText(m_config.field(current.channel, fieldOfColumn(current.column)));
     if (!m_aliasEdit->hasFocus())
         m_aliasEdit->setText(m_config.field(current.channel, Alias));
 }
 
-void ChannelTablePage::selectSilently(int column, int channel)
+void ChannelTablePage::selectSilently(ChannelColumn column, int channel)
 {
     m_grid->setCurrentSilently(m_model->index(ChannelTableModel::rowOfChannel(channel), column));
 }
@@ -436,12 +442,11 @@ void ChannelTablePage::fillToneList()
     m_toneList->setCurrentIndex(std::max(position, 0));
 }
 
-void ChannelTablePage::applyTexts(const LanguagePack &pack)
+void ChannelTablePage::applyTexts(const PackTexts &pack)
 {
-    // Columns 8 and 9 keep "DTMF" and "PTT ID".
-    const std::pair<int, int> headings[] = {{0, 25}, {1, 26}, {2, 27}, {3, 28}, {4, 29},
-                                            {5, 30}, {6, 73}, {7, 31}, {10, 101}, {11, 102}};
-    for (const auto &[column, number] : headings)
-        m_model->setHeaderData(column, Qt::Horizontal, pack.text(number));
-    applyPackCaptions(pack, {{m_up, 65}, {m_down, 66}, {m_remove, 67}, {m_autoAdd, 80}, {m_clear, 96}});
+    for (int column = 0; column < ChannelColumnCount; ++column) {
+        if (const int number = channelColumnHeadings[size_t(column)].packText)
+            m_model->setHeaderData(column, Qt::Horizontal, pack.text(number));
+    }
+    m_captions.apply(pack);
 }

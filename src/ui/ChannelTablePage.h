@@ -1,11 +1,14 @@
 #pragma once
 
+#include "model/ChannelColumn.h"
+#include "ui/PackCaptions.h"
+
 #include <QWidget>
 
 class ChannelEditor;
 class ChannelGrid;
 class ChannelTableModel;
-class LanguagePack;
+struct PackTexts;
 class QComboBox;
 class QLineEdit;
 class QModelIndex;
@@ -37,7 +40,7 @@ public:
     QPushButton *autoAddButton() const { return m_autoAdd; }
 
     // Column headings and button captions from the language pack.
-    void applyTexts(const LanguagePack &pack);
+    void applyTexts(const PackTexts &pack);
 
 signals:
     // "清除信道": the main window asks for confirmation, then clears.
@@ -58,25 +61,22 @@ private:
     bool gridKey(QKeyEvent *event);
     void gridScrolled();
 
-    void showEditorOver(QWidget *editor, int column, int channel);
+    void showEditorOver(QWidget *editor, ChannelColumn column, int channel);
     void hideMisplacedEditors();
     void syncEditorTexts();
-    void selectSilently(int column, int channel);
+    void selectSilently(ChannelColumn column, int channel);
     void fillToneList();
     bool frequencyEditorKey(QKeyEvent *event);
     void focusEditorWith(QLineEdit *edit, const QString &text);
 
     RadioConfig &m_config;
     ChannelEditor &m_editor;
+    CaptionList m_captions;
     ChannelTableModel *m_model;
     ChannelGrid *m_grid;
     QLineEdit *m_frequencyEdit;
     QComboBox *m_toneList;
     QLineEdit *m_aliasEdit;
     QPushButton *m_autoAdd;
-    QPushButton *m_clear = nullptr;
-    QPushButton *m_up = nullptr;
-    QPushButton *m_down = nullptr;
-    QPushButton *m_remove = nullptr;
     int m_toneChannel = 1; // the channel under the tone list when it was opened
 };

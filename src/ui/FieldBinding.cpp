@@ -80,7 +80,7 @@ QCheckBox *bindSwitch(QCheckBox *box, RadioConfig &config, SwitchId id)
 
 QSpinBox *bindNumber(QSpinBox *box, RadioConfig &config, NumberId id)
 {
-    const NumberSpec &field = numberSpec(id);
+    const SettingsField &field = numberSpec(id);
     box->setObjectName(field.key);
     box->setRange(field.minimum, field.maximum);
     box->setSingleStep(field.increment);
@@ -100,7 +100,7 @@ QSpinBox *bindNumber(QSpinBox *box, RadioConfig &config, NumberId id)
 
 QLineEdit *bindText(QLineEdit *edit, RadioConfig &config, TextId id)
 {
-    const TextSpec &field = textSpec(id);
+    const SettingsField &field = textSpec(id);
     edit->setObjectName(field.key);
     edit->setMaxLength(field.maxLength);
     showText(edit, config.textField(id));

@@ -1,6 +1,6 @@
 #include "ui/PackCaptions.h"
 
-#include "file/LanguagePack.h"
+#include "model/PackText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,12 +25,18 @@ void setCaption(QObject *target, const QString &text)
         widget->setWindowTitle(text);
 }
 
-void applyPackCaptions(const LanguagePack &pack, std::initializer_list<PackCaption> captions)
+void applyPackCaptions(const PackTexts &pack, std::initializer_list<PackCaption> captions)
 {
     for (const PackCaption &c : captions) {
         if (c.target)
             setCaption(c.target, pack.text(c.number));
     }
+}
+
+void CaptionList::apply(const PackTexts &pack) const
+{
+    for (const PackCaption &c : m_captions)
+        setCaption(c.target, pack.text(c.number));
 }
 
 QString withoutMnemonic(const QString &caption)

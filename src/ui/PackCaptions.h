@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/SettingsFields.h"
+
 #include <QString>
 #include <initializer_list>
+#include <vector>
 
-class LanguagePack;
+struct PackTexts;
 class QLabel;
 class QObject;
 class QWidget;
@@ -15,9 +18,27 @@ struct PackCaption {
 };
 
 // Sets each caption to its pack text; a number the pack lacks gives an empty caption.
-void applyPackCaptions(const LanguagePack &pack, std::initializer_list<PackCaption> captions);
+void applyPackCaptions(const PackTexts &pack, std::initializer_list<PackCaption> captions);
 void setCaption(QObject *target, const QString &text);
 // The label that names `control` (its buddy), among the control's siblings.
 QLabel *labelFor(const QWidget *control);
 // A menu caption as a title or tool-button text: "关于(&A)" -> "关于", "E&xit" -> "Exit".
 QString withoutMnemonic(const QString &caption);
+
+// The controls of a page whose captions a language pack replaces, each
+// captioned once, where it is made.
+class CaptionList {
+public:
+    // Gives `target` its built-in caption and remembers its pack text, if any.
+    template <typename T> T *add(T *target, const Caption &caption)
+    {
+        setCaption(target, caption.builtIn);
+        if (caption.packText)
+            m_captions.push_back({target, caption.packText});
+        return target;
+    }
+    void apply(const PackTexts &pack) const;
+
+private:
+    std::vector<PackCaption> m_captions;
+};

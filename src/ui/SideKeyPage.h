@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/PackCaptions.h"
+
 #include <QWidget>
 
-class LanguagePack;
-class QGroupBox;
-class QLabel;
+struct PackTexts;
 class RadioConfig;
 
 // Page "侧键设定": the functions of the side keys P1 and P2. The radio also
@@ -15,10 +15,8 @@ public:
     explicit SideKeyPage(RadioConfig &config, QWidget *parent = nullptr);
 
     // Captions from the language pack.
-    void applyTexts(const LanguagePack &pack);
+    void applyTexts(const PackTexts &pack);
 
 private:
-    QGroupBox *m_keyGroup;
-    QLabel *m_p1Label;
-    QLabel *m_p2Label;
+    CaptionList m_captions;
 };

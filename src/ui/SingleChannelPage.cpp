@@ -1,7 +1,7 @@
 #include "ui/SingleChannelPage.h"
 
-#include "file/LanguagePack.h"
 #include "model/ChannelEditor.h"
+#include "model/PackText.h"
 #include "model/RadioConfig.h"
 #include "model/ToneCode.h"
 #include "ui/FrequencyKeys.h"
@@ -25,12 +25,18 @@ namespace {
 struct CheckCaption {
     const char *objectName;
     const char *caption;
+    int packText; // 0: the caption stays
 };
 
 // In ChannelCheck order.
 constexpr CheckCaption checkCaptions[ChannelCheckCount] = {
-    {"BusyLock", "繁忙锁定"}, {"ScanAdd", "扫描添加"},  {"TailElim", "尾音消除"}, {"DtmfOn", "DTMF"},
-    {"ShowAlias", "显示别名"}, {"PttIdOn", "PTT ID"}, {"Vox", "VOX"},
+    {"BusyLock", "繁忙锁定", PackText::BusyLockCaption},
+    {"ScanAdd", "扫描添加", PackText::ScanAddHeading},
+    {"TailElim", "尾音消除", PackText::TailElimCaption},
+    {"DtmfOn", "DTMF", 0},
+    {"ShowAlias", "显示别名", PackText::ShowAliasCaption},
+    {"PttIdOn", "PTT ID", 0},
+    {"Vox", "VOX", 0},
 };
 
 const QString UnreadableToneStyle = QStringLiteral("QComboBox { border: 1px solid red; }");
@@ -80,7 +86,7 @@ SingleChannelPage::SingleChannelPage(RadioConfig &config, ChannelEditor &editor,
     , m_editor(editor)
     , m_rules(editor)
 {
-    auto *group = new QGroupBox(QStringLiteral("单信道"), this);
+    auto *group = m_captions.add(new QGroupBox(this), {QStringLiteral("单信道"), PackText::SingleChannelPage});
     m_channelNumber = new QSpinBox(group);
     m_channelNumber->setObjectName(QStringLiteral("channelNumber"));
     m_channelNumber->setRange(1, ChannelCount);
@@ -98,7 +104,8 @@ SingleChannelPage::SingleChannelPage(RadioConfig &config, ChannelEditor &editor,
     for (QComboBox *tones : {m_rxTone, m_txTone})
         tones->setMaxVisibleItems(15);
     for (int i = 0; i < ChannelCheckCount; ++i) {
-        m_checks[size_t(i)] = new QCheckBox(QString::fromUtf8(checkCaptions[i].caption), group);
+        m_checks[size_t(i)] = m_captions.add(new QCheckBox(group),
+                                             {QString::fromUtf8(checkCaptions[i].caption), checkCaptions[i].packText});
         m_checks[size_t(i)]->setObjectName(QString::fromLatin1(checkCaptions[i].objectName));
     }
     fillLists();
@@ -147,8 +154,8 @@ SingleChannelPage::SingleChannelPage(RadioConfig &config, ChannelEditor &editor,
                 write(position);
         });
     };
-    onActivated(m_rxTone, [this](int p) { m_rules.setTone(2, p); });
-    onActivated(m_txTone, [this](int p) { m_rules.setTone(4, p); });
+    onActivated(m_rxTone, [this](int p) { m_rules.setTone(RxToneColumn, p); });
+    onActivated(m_txTone, [this](int p) { m_rules.setTone(TxToneColumn, p); });
     onActivated(m_power, [this](int p) { m_rules.setPower(p); });
     onActivated(m_bandwidth, [this](int p) { m_rules.setBandwidth(p); });
     onActivated(m_voiceMode, [this](int p) { m_rules.setVoiceMode(p); });
@@ -235,7 +242,7 @@ bool SingleChannelPage::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_rxFreq || watched == m_txFreq)
         return frequencyEditEvent(static_cast<QLineEdit *>(watched), event);
     if (watched == m_alias && event->type() == QEvent::FocusIn)
-        m_editor.selectCell(10, m_channelNumber->value());
+        m_editor.selectCell(AliasColumn, m_channelNumber->value());
     return QWidget::eventFilter(watched, event);
 }
 
@@ -243,7 +250,7 @@ bool SingleChannelPage::frequencyEditEvent(QLineEdit *edit, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        m_editor.selectCell(edit == m_rxFreq ? 1 : 3, m_channelNumber->value());
+        m_editor.selectCell(edit == m_rxFreq ? RxFreqColumn : TxFreqColumn, m_channelNumber->value());
         break;
     case QEvent::FocusOut:
         if (isLeavingForGood(event)) {
@@ -272,22 +279,21 @@ void SingleChannelPage::showEvent(QShowEvent *event)
     refresh();
 }
 
-void SingleChannelPage::applyTexts(const LanguagePack &pack)
+void SingleChannelPage::applyTexts(const PackTexts &pack)
 {
     const QString mhz = QStringLiteral("[MHz]");
     const std::pair<QWidget *, QString> labels[] = {
-        {m_channelNumber, pack.text(99)},    {m_rxFreq, pack.text(26) + mhz}, {m_txFreq, pack.text(28) + mhz},
-        {m_rxTone, pack.text(27)},           {m_txTone, pack.text(29)},       {m_power, pack.text(30)},
-        {m_bandwidth, pack.text(73)},        {m_voiceMode, pack.text(77)},    {m_alias, pack.text(101)},
+        {m_channelNumber, pack.text(PackText::SingleChannelPage)},
+        {m_rxFreq, pack.text(PackText::RxFreqHeading) + mhz},
+        {m_txFreq, pack.text(PackText::TxFreqHeading) + mhz},
+        {m_rxTone, pack.text(PackText::RxToneHeading)},
+        {m_txTone, pack.text(PackText::TxToneHeading)},
+        {m_power, pack.text(PackText::PowerHeading)},
+        {m_bandwidth, pack.text(PackText::BandwidthHeading)},
+        {m_voiceMode, pack.text(PackText::VoiceModeCaption)},
+        {m_alias, pack.text(PackText::AliasHeading)},
     };
     for (const auto &[control, text] : labels)
         setCaption(labelFor(control), text);
-    auto check = [this](ChannelCheck c) { return m_checks[size_t(c)]; };
-    applyPackCaptions(pack, {
-        {m_channelNumber->parentWidget(), 99}, // the group "单信道"
-        {check(ChannelCheck::ScanAdd), 31},
-        {check(ChannelCheck::BusyLock), 32},
-        {check(ChannelCheck::TailElim), 76},
-        {check(ChannelCheck::ShowAlias), 146},
-    });
+    m_captions.apply(pack);
 }

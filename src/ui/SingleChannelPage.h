@@ -1,12 +1,13 @@
 #pragma once
 
 #include "model/SingleChannelEditor.h"
+#include "ui/PackCaptions.h"
 
 #include <QWidget>
 #include <array>
 
 class ChannelEditor;
-class LanguagePack;
+struct PackTexts;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -25,7 +26,7 @@ public:
     void setChannel(int channel);
 
     // Captions from the language pack; the lists follow the value words by themselves.
-    void applyTexts(const LanguagePack &pack);
+    void applyTexts(const PackTexts &pack);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,6 +46,7 @@ private:
     RadioConfig &m_config;
     ChannelEditor &m_editor;
     SingleChannelEditor m_rules;
+    CaptionList m_captions;
     QSpinBox *m_channelNumber;
     QLineEdit *m_rxFreq;
     QLineEdit *m_txFreq;

@@ -52,7 +52,7 @@ void fill(RadioConfig &config, int seed, const ValueTexts &w)
     }
     config.setList(ListId::APO, seed % 16);
     for (int i = 0; i < countOf<NumberId>(); ++i) {
-        const NumberSpec &def = numberSpec(NumberId(i));
+        const SettingsField &def = numberSpec(NumberId(i));
         config.setNumber(NumberId(i), def.minimum + def.increment * (seed % 3 + 1));
     }
     for (int i = 0; i < countOf<TextId>(); ++i) {

@@ -25,7 +25,7 @@ struct Fixture {
     // A channel as the commit step leaves it.
     void addChannel(int n, const QString &rxFreq)
     {
-        editor.setCurrentCell(1, n);
+        editor.setCurrentCell(RxFreqColumn, n);
         config.setField(n, RxFreq, rxFreq);
         editor.sendallcell();
     }
@@ -120,25 +120,26 @@ void ChannelEditorTest::sendcellUsesTheBandChosenByBand()
     Fixture f;
     f.config.selectOrAppend(ListId::BAND_Rx1, QStringLiteral("136-174MHz"));
     f.config.setField(1, RxFreq, QStringLiteral("438.5"));
-    f.editor.sendcell(1, 1);
+    f.editor.sendcell(RxFreqColumn, 1);
     QCOMPARE(f.config.field(1, RxFreq), QStringLiteral("438.50000"));
     f.config.setList(ListId::Band, 0); // "频段2"
     f.config.setField(1, TxFreq, QStringLiteral("438.5"));
-    f.editor.sendcell(3, 1);
+    f.editor.sendcell(TxFreqColumn, 1);
     QCOMPARE(f.config.field(1, TxFreq), QStringLiteral("173.97500"));
 }
 
 void ChannelEditorTest::commitOfTypedChannelGivesNewChannelDefaults_data()
 {
-    QTest::addColumn<int>("column");
-    QTest::newRow("receive frequency current") << 1;
-    QTest::newRow("transmit frequency current") << 3;
-    QTest::newRow("alias current") << 10;
+    QTest::addColumn<int>("columnNumber");
+    QTest::newRow("receive frequency current") << int(RxFreqColumn);
+    QTest::newRow("transmit frequency current") << int(TxFreqColumn);
+    QTest::newRow("alias current") << int(AliasColumn);
 }
 
 void ChannelEditorTest::commitOfTypedChannelGivesNewChannelDefaults()
 {
-    QFETCH(int, column);
+    QFETCH(int, columnNumber);
+    const ChannelColumn column = ChannelColumn(columnNumber);
     Fixture f;
     f.editor.setCurrentCell(column, 7);
     f.config.setField(7, RxFreq, QStringLiteral("4385"));
@@ -148,17 +149,18 @@ void ChannelEditorTest::commitOfTypedChannelGivesNewChannelDefaults()
 
 void ChannelEditorTest::backspaceThenCommit_data()
 {
-    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("columnNumber");
     QTest::addColumn<bool>("channelEmptied");
     QTest::addColumn<QString>("txFreq");
-    QTest::newRow("receive frequency empties the channel") << 1 << true << QString();
-    QTest::newRow("transmit frequency stays empty") << 3 << false << QString();
-    QTest::newRow("alias column: nothing") << 10 << false << QStringLiteral("438.50000");
+    QTest::newRow("receive frequency empties the channel") << int(RxFreqColumn) << true << QString();
+    QTest::newRow("transmit frequency stays empty") << int(TxFreqColumn) << false << QString();
+    QTest::newRow("alias column: nothing") << int(AliasColumn) << false << QStringLiteral("438.50000");
 }
 
 void ChannelEditorTest::backspaceThenCommit()
 {
-    QFETCH(int, column);
+    QFETCH(int, columnNumber);
+    const ChannelColumn column = ChannelColumn(columnNumber);
     QFETCH(bool, channelEmptied);
     QFETCH(QString, txFreq);
     Fixture f;
@@ -178,45 +180,46 @@ void ChannelEditorTest::backspaceThenCommit()
 void ChannelEditorTest::clickOpensEditorsAndToggles_data()
 {
     QTest::addColumn<bool>("filled");
-    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("columnNumber");
     QTest::addColumn<int>("editor");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     using E = ChannelEditor::InPlaceEditor;
-    auto row = [](const char *name, bool filled, int column, E editor, const QString &before = {}, const QString &after = {}) {
-        QTest::newRow(name) << filled << column << int(editor) << before << after;
+    auto row = [](const char *name, bool filled, ChannelColumn column, E editor, const QString &before = {}, const QString &after = {}) {
+        QTest::newRow(name) << filled << int(column) << int(editor) << before << after;
     };
-    row("empty: receive frequency", false, 1, E::Frequency);
-    row("empty: transmit frequency", false, 3, E::None);
-    row("empty: tone", false, 2, E::None);
-    row("empty: power stays empty", false, 5, E::None, QString(), QString());
-    row("empty: alias", false, 10, E::None);
-    row("transmit frequency", true, 3, E::Frequency);
-    row("receive tone", true, 2, E::ToneList);
-    row("transmit tone", true, 4, E::ToneList);
-    row("alias", true, 10, E::Alias);
-    row("more", true, 11, E::None);
-    row("power high to low", true, 5, E::None, W.HighText, W.LowText);
-    row("power low to high", true, 5, E::None, W.LowText, W.HighText);
-    row("power of another language to high", true, 5, E::None, QStringLiteral("High"), W.HighText);
-    row("bandwidth wide to narrow", true, 6, E::None, W.WideText, W.NarrowText);
-    row("bandwidth narrow to wide", true, 6, E::None, W.NarrowText, W.WideText);
-    row("scan on to off", true, 7, E::None, W.OnText, W.OffText);
-    row("DTMF off to on", true, 8, E::None, W.OffText, W.OnText);
-    row("PTT ID on to off", true, 9, E::None, W.OnText, W.OffText);
+    row("empty: receive frequency", false, RxFreqColumn, E::Frequency);
+    row("empty: transmit frequency", false, TxFreqColumn, E::None);
+    row("empty: tone", false, RxToneColumn, E::None);
+    row("empty: power stays empty", false, PowerColumn, E::None, QString(), QString());
+    row("empty: alias", false, AliasColumn, E::None);
+    row("transmit frequency", true, TxFreqColumn, E::Frequency);
+    row("receive tone", true, RxToneColumn, E::ToneList);
+    row("transmit tone", true, TxToneColumn, E::ToneList);
+    row("alias", true, AliasColumn, E::Alias);
+    row("more", true, MoreColumn, E::None);
+    row("power high to low", true, PowerColumn, E::None, W.HighText, W.LowText);
+    row("power low to high", true, PowerColumn, E::None, W.LowText, W.HighText);
+    row("power of another language to high", true, PowerColumn, E::None, QStringLiteral("High"), W.HighText);
+    row("bandwidth wide to narrow", true, BandwidthColumn, E::None, W.WideText, W.NarrowText);
+    row("bandwidth narrow to wide", true, BandwidthColumn, E::None, W.NarrowText, W.WideText);
+    row("scan on to off", true, ScanAddColumn, E::None, W.OnText, W.OffText);
+    row("DTMF off to on", true, DtmfOnColumn, E::None, W.OffText, W.OnText);
+    row("PTT ID on to off", true, PttIdOnColumn, E::None, W.OnText, W.OffText);
 }
 
 void ChannelEditorTest::clickOpensEditorsAndToggles()
 {
     QFETCH(bool, filled);
-    QFETCH(int, column);
+    QFETCH(int, columnNumber);
+    const ChannelColumn column = ChannelColumn(columnNumber);
     QFETCH(int, editor);
     QFETCH(QString, before);
     QFETCH(QString, after);
     Fixture f;
     if (filled)
         f.addChannel(4, QStringLiteral("438.5"));
-    const bool toggles = column >= 5 && column <= 9;
+    const bool toggles = column >= PowerColumn && column <= PttIdOnColumn;
     if (toggles && filled)
         f.config.setField(4, fieldOfColumn(column), before);
     QCOMPARE(int(f.editor.click(column, 4)), editor);
@@ -230,35 +233,36 @@ void ChannelEditorTest::suppressedClickSelectsWithoutToggling()
     Fixture f;
     f.addChannel(2, QStringLiteral("438.5"));
     f.editor.setSuppressToggle(true);
-    f.editor.click(5, 2);
+    f.editor.click(PowerColumn, 2);
     QCOMPARE(f.config.field(2, Power), W.HighText);
     QVERIFY(!f.editor.suppressToggle());
-    f.editor.click(5, 2);
+    f.editor.click(PowerColumn, 2);
     QCOMPARE(f.config.field(2, Power), W.LowText);
     // A click elsewhere clears the flag too.
     f.editor.setSuppressToggle(true);
-    f.editor.click(1, 2);
+    f.editor.click(RxFreqColumn, 2);
     QVERIFY(!f.editor.suppressToggle());
 }
 
 void ChannelEditorTest::moves_data()
 {
     QTest::addColumn<int>("channel");
-    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("columnNumber");
     QTest::addColumn<bool>("up");
     QTest::addColumn<bool>("moved");
-    QTest::newRow("up on channel 1") << 1 << 1 << true << false;
-    QTest::newRow("down on channel 199") << 199 << 1 << false << false;
-    QTest::newRow("down with an empty alias current") << 50 << 10 << false << false;
-    QTest::newRow("up on channel 50") << 50 << 1 << true << true;
-    QTest::newRow("down on channel 50 by its power cell") << 50 << 5 << false << true;
-    QTest::newRow("down on channel 198") << 198 << 11 << false << true;
+    QTest::newRow("up on channel 1") << 1 << int(RxFreqColumn) << true << false;
+    QTest::newRow("down on channel 199") << 199 << int(RxFreqColumn) << false << false;
+    QTest::newRow("down with an empty alias current") << 50 << int(AliasColumn) << false << false;
+    QTest::newRow("up on channel 50") << 50 << int(RxFreqColumn) << true << true;
+    QTest::newRow("down on channel 50 by its power cell") << 50 << int(PowerColumn) << false << true;
+    QTest::newRow("down on channel 198") << 198 << int(MoreColumn) << false << true;
 }
 
 void ChannelEditorTest::moves()
 {
     QFETCH(int, channel);
-    QFETCH(int, column);
+    QFETCH(int, columnNumber);
+    const ChannelColumn column = ChannelColumn(columnNumber);
     QFETCH(bool, up);
     QFETCH(bool, moved);
     Fixture f;
@@ -279,7 +283,7 @@ void ChannelEditorTest::deleteKeyAndDeleteChannel()
 {
     Fixture f;
     f.addChannel(3, QStringLiteral("438.5"));
-    f.editor.setCurrentCell(5, 3);
+    f.editor.setCurrentCell(PowerColumn, 3);
     f.editor.deleteKey();
     QVERIFY(f.config.channel(3).isEmpty());
     QCOMPARE(f.config.field(3, Power), QString());
@@ -297,13 +301,13 @@ void ChannelEditorTest::toneChoiceWritesTextAndPosition()
     Fixture f;
     f.addChannel(8, QStringLiteral("438.5"));
     const QStringList tones = toneCodeList(W.OffText);
-    f.editor.setTone(8, 2, 9);
-    f.editor.setTone(8, 4, 160);
+    f.editor.setTone(8, RxToneColumn, 9);
+    f.editor.setTone(8, TxToneColumn, 160);
     QCOMPARE(f.config.field(8, RxTone), tones.at(9));
     QCOMPARE(f.config.field(8, RxCode), QStringLiteral("9"));
     QCOMPARE(f.config.field(8, TxTone), tones.at(160));
     QCOMPARE(f.config.field(8, TxCode), QStringLiteral("160"));
-    f.editor.setTone(8, 2, ToneCodeCount);
+    f.editor.setTone(8, RxToneColumn, ToneCodeCount);
     QCOMPARE(f.config.field(8, RxCode), QStringLiteral("9"));
 }
 
@@ -316,12 +320,13 @@ void ChannelEditorTest::autoAddFirstPress()
     QVERIFY(f.editor.suppressToggle());
     QCOMPARE(f.config.channel(1), newChannel(QStringLiteral("400.00000")));
     QCOMPARE(selection.count(), 1);
-    QCOMPARE(selection.at(0), (QVariantList{1, 1}));
+    QCOMPARE(selection.at(0).at(0).value<ChannelColumn>(), RxFreqColumn);
+    QCOMPARE(selection.at(0).at(1).toInt(), 1);
     f.editor.autoAddRelease();
     QVERIFY(!f.editor.isAutoAdding());
 
     // On a channel typed but not committed, the press commits it.
-    f.editor.setCurrentCell(1, 20);
+    f.editor.setCurrentCell(RxFreqColumn, 20);
     f.config.setField(20, RxFreq, QStringLiteral("435"));
     f.editor.autoAddPress();
     f.editor.autoAddRelease();
@@ -335,7 +340,7 @@ void ChannelEditorTest::autoAddStepsWrapsAndStopsAt199()
     f.addChannel(196, QStringLiteral("469.975"));
     f.config.setField(197, Alias, QStringLiteral("OLD")); // an existing channel there is overwritten
     f.addChannel(197, QStringLiteral("401"));
-    f.editor.setCurrentCell(1, 196);
+    f.editor.setCurrentCell(RxFreqColumn, 196);
     f.editor.autoAddPress();
     QCOMPARE(f.config.channel(197), newChannel(QStringLiteral("470.00000")));
     f.editor.autoAddTick();
@@ -358,7 +363,7 @@ void ChannelEditorTest::autoAddStaysInBand1WhenBand2IsSelected()
     f.config.setList(ListId::Band, 0);
     f.addChannel(1, QStringLiteral("438.5"));
     QCOMPARE(f.config.field(1, RxFreq), QStringLiteral("173.97500"));
-    f.editor.setCurrentCell(1, 10);
+    f.editor.setCurrentCell(RxFreqColumn, 10);
     f.editor.autoAddPress();
     f.editor.autoAddTick();
     f.editor.autoAddRelease();

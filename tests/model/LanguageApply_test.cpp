@@ -1,5 +1,6 @@
 #include "file/LanguagePack.h"
 #include "model/LanguageApply.h"
+#include "model/PackText.h"
 #include "model/RadioConfig.h"
 
 #include <QSignalSpy>
@@ -7,12 +8,12 @@
 
 namespace {
 
-LanguagePack shippedPack(const QString &name)
+PackTexts shippedPack(const QString &name)
 {
     LanguagePack pack;
     if (const Error error = pack.load(QStringLiteral(KESTRA_SOURCE_DIR "/packs"), name); error.failed())
         qFatal("%s", qPrintable(error.text()));
-    return pack;
+    return pack.texts();
 }
 
 const char *const Languages[] = {"chinese", "english", "taiwan"};
@@ -189,7 +190,7 @@ void LanguageApplyTest::packWithUnusableWordsChangesNothing()
     LanguagePack pack;
     QVERIFY(pack.parse(words + "48=min\n118=Begin\n", "t").ok());
     QString error;
-    QVERIFY(!applyLanguage(config, pack, &error));
+    QVERIFY(!applyLanguage(config, pack.texts(), &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(config.valueTexts(), ValueTexts::simplifiedChinese());
     QCOMPARE(config.channel(1), before);
@@ -207,7 +208,7 @@ void LanguageApplyTest::wordsOfAnOwnPackAreRecognisedOnTheWayBack()
     QVERIFY(applyLanguage(config, shippedPack("english")));
     config.setField(1, RxFreq, "438.50000");
     config.applyNewChannelDefaults(1);
-    QVERIFY(applyLanguage(config, german));
+    QVERIFY(applyLanguage(config, german.texts()));
     QCOMPARE(config.field(1, Power), QStringLiteral("Hoch"));
     QCOMPARE(config.field(1, ScanAdd), QStringLiteral("EIN"));
     QVERIFY(applyLanguage(config, shippedPack("chinese")));

@@ -23,7 +23,7 @@ struct Fixture {
 
     void addChannel(int n, const QString &rxFreq)
     {
-        editor.setCurrentCell(1, n);
+        editor.setCurrentCell(RxFreqColumn, n);
         config.setField(n, RxFreq, rxFreq);
         editor.sendallcell();
     }
@@ -74,7 +74,7 @@ void SingleChannelEditorTest::viewOfAFilledChannel()
     Fixture f;
     f.config.setCommMode(commMode);
     f.addChannel(4, QStringLiteral("438.5"));
-    f.editor.setTone(4, 4, 70);
+    f.editor.setTone(4, TxToneColumn, 70);
     f.config.setField(4, Power, W.LowText);
     f.config.setField(4, VoiceMode, W.ScramblerText);
     f.config.setField(4, BusyLock, W.OnText);
@@ -136,7 +136,7 @@ void SingleChannelEditorTest::listsAndChecksChangeOnlyFilledChannels()
     Fixture f;
     f.editor.setCurrentChannel(3);
     f.page.setPower(0);
-    f.page.setTone(2, 9);
+    f.page.setTone(RxToneColumn, 9);
     f.page.setCheck(ChannelCheck::BusyLock, true);
     QCOMPARE(f.config.channel(3), ChannelRecord{});
 
@@ -144,7 +144,7 @@ void SingleChannelEditorTest::listsAndChecksChangeOnlyFilledChannels()
     f.page.setPower(0);
     f.page.setBandwidth(0);
     f.page.setVoiceMode(1);
-    f.page.setTone(2, 9);
+    f.page.setTone(RxToneColumn, 9);
     f.page.setCheck(ChannelCheck::BusyLock, true);
     f.page.setCheck(ChannelCheck::TailElim, false);
     QCOMPARE(f.config.field(3, Power), W.LowText);
@@ -165,12 +165,12 @@ void SingleChannelEditorTest::leavingAChannelNormalisesOrCommits()
 {
     Fixture f;
     f.addChannel(5, QStringLiteral("438.5"));
-    f.editor.setCurrentCell(3, 5);
+    f.editor.setCurrentCell(TxFreqColumn, 5);
     f.config.setField(5, TxFreq, QStringLiteral("439.1"));
     f.page.leaveChannel();
     QCOMPARE(f.config.field(5, TxFreq), QStringLiteral("439.10000"));
 
-    f.editor.setCurrentCell(1, 6);
+    f.editor.setCurrentCell(RxFreqColumn, 6);
     f.config.setField(6, RxFreq, QStringLiteral("440"));
     f.page.leaveChannel();
     QCOMPARE(f.config.field(6, TxFreq), QStringLiteral("440.00000"));

@@ -32,8 +32,8 @@ struct Fixture {
         QVERIFY(QTest::qWaitForWindowActive(&page));
     }
 
-    QRect cell(int column, int channel) const { return grid->visualRect(grid->model()->index(channel - 1, column)); }
-    void click(int column, int channel) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(column, channel).center()); }
+    QRect cell(ChannelColumn column, int channel) const { return grid->visualRect(grid->model()->index(channel - 1, column)); }
+    void click(ChannelColumn column, int channel) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(column, channel).center()); }
     // Keys go where the user's keys would: to the widget that has the focus.
     void type(const QString &keys)
     {
@@ -43,7 +43,7 @@ struct Fixture {
     void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
     void addChannel(int n)
     {
-        editor.setCurrentCell(1, n);
+        editor.setCurrentCell(RxFreqColumn, n);
         config.setField(n, RxFreq, QStringLiteral("438.5"));
         editor.sendallcell();
     }
@@ -54,6 +54,7 @@ struct Fixture {
 class ChannelTablePageTest : public QObject {
     Q_OBJECT
 private slots:
+    void gridLayout_data();
     void gridLayout();
     void typingAFrequencyAndEnterCreatesTheChannel();
     void frequencyEditorRefusesMisplacedDots();
@@ -67,8 +68,24 @@ private slots:
     void autoAddButtonAddsAtOnce();
 };
 
+void ChannelTablePageTest::gridLayout_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("application font") << 0;
+    // A large font stands for one with wide, tall glyphs: the grid keeps its measures.
+    QTest::newRow("large font") << 40;
+}
+
 void ChannelTablePageTest::gridLayout()
 {
+    QFETCH(int, pointSize);
+    const QFont original = QApplication::font();
+    auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+    if (pointSize > 0) {
+        QFont large = original;
+        large.setPointSize(pointSize);
+        QApplication::setFont(large);
+    }
     Fixture f;
     const int widths[] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
     for (int c = 0; c < 12; ++c)
@@ -85,10 +102,10 @@ void ChannelTablePageTest::gridLayout()
 void ChannelTablePageTest::typingAFrequencyAndEnterCreatesTheChannel()
 {
     Fixture f;
-    f.click(1, 1);
+    f.click(RxFreqColumn, 1);
     QLineEdit *edit = f.page.frequencyEditor();
     QVERIFY(edit->isVisible());
-    QCOMPARE(edit->pos(), f.cell(1, 1).topLeft() + QPoint(3, 2));
+    QCOMPARE(edit->pos(), f.cell(RxFreqColumn, 1).topLeft() + QPoint(3, 2));
     f.type(QStringLiteral("4385"));
     QCOMPARE(f.config.field(1, RxFreq), QStringLiteral("4385"));
     f.key(Qt::Key_Return);
@@ -103,7 +120,7 @@ void ChannelTablePageTest::typingAFrequencyAndEnterCreatesTheChannel()
 void ChannelTablePageTest::frequencyEditorRefusesMisplacedDots()
 {
     Fixture f;
-    f.click(1, 3);
+    f.click(RxFreqColumn, 3);
     f.type(QStringLiteral(".4.3.8.a.5"));
     QCOMPARE(f.page.frequencyEditor()->text(), QStringLiteral("438.5"));
     QCOMPARE(f.config.field(3, RxFreq), QStringLiteral("438.5"));
@@ -115,9 +132,9 @@ void ChannelTablePageTest::frequencyEditorRefusesMisplacedDots()
 void ChannelTablePageTest::leavingACellCommitsIt()
 {
     Fixture f;
-    f.click(1, 3);
+    f.click(RxFreqColumn, 3);
     f.type(QStringLiteral("435.0062"));
-    f.click(1, 4);
+    f.click(RxFreqColumn, 4);
     QCOMPARE(f.config.field(3, RxFreq), QStringLiteral("435.00625"));
     QCOMPARE(f.config.field(3, ScanAdd), W.OnText);
     QVERIFY(f.config.channel(4).isEmpty());
@@ -141,8 +158,8 @@ void ChannelTablePageTest::commitBeforeACommandOnlyWhenTheEditorIsOpen()
     f.addChannel(1);
     f.config.setField(1, RxFreq, QStringLiteral("145.00000"));
     if (editorOpen)
-        f.click(1, 1);
-    QCOMPARE(f.editor.currentCell(), (CurrentCell{1, 1}));
+        f.click(RxFreqColumn, 1);
+    QCOMPARE(f.editor.currentCell(), (CurrentCell{RxFreqColumn, 1}));
     QCOMPARE(f.page.frequencyEditor()->isVisible(), editorOpen);
     f.page.commitEditors();
     QCOMPARE(f.config.field(1, RxFreq), expected);
@@ -153,16 +170,16 @@ void ChannelTablePageTest::clickTogglesButKeyboardMovesDoNot()
 {
     Fixture f;
     f.addChannel(1);
-    f.click(5, 1);
+    f.click(PowerColumn, 1);
     QCOMPARE(f.config.field(1, Power), W.LowText);
-    f.click(5, 1);
+    f.click(PowerColumn, 1);
     QCOMPARE(f.config.field(1, Power), W.HighText);
-    f.click(6, 1);
+    f.click(BandwidthColumn, 1);
     QCOMPARE(f.config.field(1, Bandwidth), W.NarrowText);
     f.key(Qt::Key_Left);
-    QCOMPARE(f.editor.currentCell(), (CurrentCell{5, 1}));
+    QCOMPARE(f.editor.currentCell(), (CurrentCell{PowerColumn, 1}));
     QCOMPARE(f.config.field(1, Power), W.HighText);
-    f.click(5, 1);
+    f.click(PowerColumn, 1);
     QCOMPARE(f.config.field(1, Power), W.LowText);
 }
 
@@ -170,7 +187,7 @@ void ChannelTablePageTest::toneListWritesToneAndCode()
 {
     Fixture f;
     f.addChannel(2);
-    f.click(2, 2);
+    f.click(RxToneColumn, 2);
     QComboBox *tones = f.page.toneList();
     QVERIFY(tones->isVisible());
     QCOMPARE(tones->count(), 266);
@@ -185,7 +202,7 @@ void ChannelTablePageTest::aliasTypedOnTheGridIsUpperCase()
 {
     Fixture f;
     f.addChannel(1);
-    f.click(10, 1);
+    f.click(AliasColumn, 1);
     QVERIFY(f.page.aliasEditor()->isVisible());
     f.type(QStringLiteral("a!b-7"));
     QCOMPARE(f.config.field(1, Alias), QStringLiteral("AB-7"));
@@ -197,7 +214,7 @@ void ChannelTablePageTest::doubleClickOnMoreOpensTheChannelPage()
 {
     Fixture f;
     QSignalSpy spy(&f.page, &ChannelTablePage::channelPageRequested);
-    QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, f.cell(11, 5).center());
+    QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, f.cell(MoreColumn, 5).center());
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 5);
 }
@@ -205,7 +222,7 @@ void ChannelTablePageTest::doubleClickOnMoreOpensTheChannelPage()
 void ChannelTablePageTest::autoAddButtonAddsAtOnce()
 {
     Fixture f;
-    f.click(1, 1);
+    f.click(RxFreqColumn, 1);
     QTest::mousePress(f.page.autoAddButton(), Qt::LeftButton);
     QCOMPARE(f.config.field(1, RxFreq), QStringLiteral("400.00000"));
     QCOMPARE(f.page.frequencyEditor()->text(), QStringLiteral("400.00000"));

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 namespace {
@@ -42,9 +44,17 @@ struct Fixture {
     QSpinBox *spin() const { return control<QSpinBox>("channelNumber"); }
     void addChannel(int n)
     {
-        editor.setCurrentCell(1, n);
+        editor.setCurrentCell(RxFreqColumn, n);
         config.setField(n, RxFreq, QStringLiteral("438.5"));
         editor.sendallcell();
+    }
+    // Clicks where the style draws the box's indicator: the caption's width,
+    // and so the box's centre, depends on the fonts installed.
+    static void clickIndicator(QCheckBox *box)
+    {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
     }
     void typeInto(QLineEdit *e, const QString &keys)
     {
@@ -179,7 +189,7 @@ void SingleChannelPageTest::busyLockSurvivesMovingAwayAndBack()
     f.showPage();
     QCheckBox *busy = f.check("BusyLock");
     QVERIFY(!busy->isChecked());
-    QTest::mouseClick(busy, Qt::LeftButton);
+    f.clickIndicator(busy);
     QCOMPARE(f.config.field(1, BusyLock), W.OnText);
     f.spin()->setValue(2);
     QVERIFY(!busy->isChecked());
@@ -204,7 +214,7 @@ void SingleChannelPageTest::tableClickMovesThePage()
     Fixture f;
     f.addChannel(7);
     f.showPage();
-    f.editor.click(5, 7);
+    f.editor.click(PowerColumn, 7);
     QCOMPARE(f.spin()->value(), 7);
     QCOMPARE(f.edit("rxFreq")->text(), QStringLiteral("438.50000"));
     // The click toggled the power; the page shows it at once.
@@ -219,7 +229,7 @@ void SingleChannelPageTest::aliasIsUpperCaseAndFiltered()
     f.typeInto(f.edit("alias"), QStringLiteral("ab!c-1234"));
     QCOMPARE(f.edit("alias")->text(), QStringLiteral("ABC-12"));
     QCOMPARE(f.config.field(1, Alias), QStringLiteral("ABC-12"));
-    QCOMPARE(f.editor.currentCell(), (CurrentCell{10, 1}));
+    QCOMPARE(f.editor.currentCell(), (CurrentCell{AliasColumn, 1}));
 }
 
 QTEST_MAIN(SingleChannelPageTest)
