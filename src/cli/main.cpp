@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "file/ProgramIdentity.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +11,7 @@ namespace {
 constexpr Command commands[] = {
     {"read", "read the radio into a channel file", Opt::Port | Opt::Output, Opt::Image | Opt::Transfer, readCommand},
     {"write", "write a channel file into the radio", Opt::Port | Opt::Input, Opt::Password | Opt::Transfer, writeCommand},
+    {"backups", "list the backups every read keeps, newest first", 0, 0, backupsCommand},
     {"sim", "run the virtual radio on a pseudo-terminal and print its device path", Opt::Pty, Opt::Echo | Opt::BlankBand, simCommand},
 };
 
@@ -18,7 +20,7 @@ constexpr Command commands[] = {
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("kestra-cli"));
+    setProgramIdentity();
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTRA_VERSION));
     return runCommandLine(app.arguments(), commands, std::size(commands));
 }

@@ -67,9 +67,15 @@ struct RawLine {
     }
 };
 
+// The user's data folder of the programs the tests run, where reads keep their backups.
+QString dataHome;
+
 Outcome run(const QStringList &args, const QString &program = Program)
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    process.setProcessEnvironment(environment);
     process.start(program, args);
     if (!process.waitForFinished(120000))
         return {};
@@ -103,6 +109,19 @@ bool replaceInFile(const QString &path, const QByteArray &before, const QByteArr
         return false;
     data.replace(before, after);
     return file.resize(0) && file.write(data) == data.size();
+}
+
+// Runs the programs with their data folder at `path` until it goes out of scope.
+struct DataHome {
+    QString before = dataHome;
+    explicit DataHome(const QString &path) { dataHome = path; }
+    ~DataHome() { dataHome = before; }
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A copy of the program in a directory of its own, whose language packs and
@@ -150,6 +169,8 @@ private slots:
     void outputPathsAreCheckedFirst_data();
     void outputPathsAreCheckedFirst();
     void ctrlCCancels();
+    void readKeepsABackup();
+    void backupFailureIsAWarning();
 
 private:
     QString m_device;
@@ -162,6 +183,7 @@ private:
 void KestraCliTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    dataHome = m_dir.filePath(QStringLiteral("data-home"));
     QVERIFY(m_install.open());
     // A channel file as read from the factory radio, and one that enables the password.
     const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
@@ -402,6 +424,62 @@ void KestraCliTest::ctrlCCancels()
     QVERIFY(QString::fromLocal8Bit(process.readAllStandardError()).contains(QLatin1String("cancelled")));
     QVERIFY(line.take(0).endsWith(QByteArray::fromHex("64016F0A")));
     QVERIFY(!QFile::exists(out));
+}
+
+void KestraCliTest::readKeepsABackup()
+{
+    QTemporaryDir home;
+    const DataHome use(home.path());
+    const QString folder = home.filePath(QStringLiteral("ORT-Kestra/backups"));
+    const QString out = m_dir.filePath(QStringLiteral("backed-up.t06"));
+    Outcome outcome = run(QStringList{"read", "--port", "virtual", "-o", out} + noSettings());
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    QCOMPARE(outcome.errors, QString());
+
+    const QStringList names = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(names.size(), 2);
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d{8}-\d{6}-read\.img$)")).match(names[0]).hasMatch(), qPrintable(names[0]));
+    const QString image = QDir(folder).filePath(names[0]);
+    QCOMPARE(names[1], QString(names[0]).replace(QLatin1String(".img"), QLatin1String(".t06")));
+    QCOMPARE(contents(image), VirtualRadio::factoryImage().bytes());
+    QCOMPARE(contents(QDir(folder).filePath(names[1])), contents(out));
+
+    outcome = run(QStringList{"read", "--port", "virtual", "-o", out} + noSettings());
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    outcome = run({QStringLiteral("backups")});
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    const QStringList rows = outcome.output.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 3);
+    QVERIFY2(rows[0].startsWith(QLatin1String("TIME")), qPrintable(rows[0]));
+    int inUse = 0;
+    for (const QByteArray &line : contents(out).split('\n'))
+        inUse += line.startsWith("CH") && line.at(8) != ' ' ? 1 : 0;
+    // Newest first: the second read's backup, then the first.
+    const QStringList newest = rows[1].split(' ', Qt::SkipEmptyParts);
+    const QStringList oldest = rows[2].split(' ', Qt::SkipEmptyParts);
+    const QString time = QDateTime::fromString(names[0].left(15), "yyyyMMdd-HHmmss").toString("yyyy-MM-dd HH:mm:ss");
+    QCOMPARE(oldest, time.split(QLatin1Char(' ')) + QStringList({"read", QString::number(inUse), "400-470MHz", image}));
+    QCOMPARE(newest.size(), 6);
+    QVERIFY(newest[5] > image);
+}
+
+// The read itself is what was asked for: a backup that cannot be kept is a
+// warning, never a failed read.
+void KestraCliTest::backupFailureIsAWarning()
+{
+    QTemporaryDir home;
+    const DataHome use(home.path());
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("ORT-Kestra")));
+    QFile blocker(home.filePath(QStringLiteral("ORT-Kestra/backups")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString out = m_dir.filePath(QStringLiteral("not-backed-up.t06"));
+    QFile::remove(out);
+    const Outcome outcome = run(QStringList{"read", "--port", "virtual", "-o", out} + noSettings());
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    QVERIFY2(outcome.errors.startsWith(QLatin1String("kestra-cli read: warning: no backup of this read was kept")),
+             qPrintable(outcome.errors));
+    QVERIFY(QFile::exists(out));
 }
 
 QTEST_GUILESS_MAIN(KestraCliTest)
