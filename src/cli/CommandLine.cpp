@@ -20,7 +20,7 @@ struct OptionSpec {
 constexpr OptionSpec optionSpecs[] = {
     {Opt::Port, "port", "DEVICE", "a device path, COM1 to COM4, or 'virtual' (the built-in virtual radio)"},
     {Opt::Output, "o", "FILE.t06", "the channel file the radio is read into"},
-    {Opt::Input, "i", "FILE.t06", "the channel file written into the radio"},
+    {Opt::Input, "i", "FILE", "the channel file (.t06) or memory image (.img) written into the radio"},
     {Opt::Image, "image", "FILE.img", "also keep the radio's raw memory, as a backup"},
     {Opt::Password, "password", "DIGITS", "the radio's six-digit password; the file must enable it"},
     {Opt::CommMode, "comm-mode", "dual|single", "the programming cable (default: as the settings file says)"},

@@ -1,11 +1,11 @@
 #include "cli/Commands.h"
 #include "cli/PortRun.h"
 #include "cli/TransferOptions.h"
-#include "file/ChannelFile.h"
+#include "file/ConfigFile.h"
 #include "link/WriteProcedure.h"
 #include "model/RadioConfig.h"
 
-// kestra-cli write --port DEVICE -i FILE.t06 [--password DIGITS] ...
+// kestra-cli write --port DEVICE -i FILE [--password DIGITS] ...
 int writeCommand(const Invocation &call)
 {
     TransferOptions options;
@@ -17,9 +17,8 @@ int writeCommand(const Invocation &call)
         return call.fail(ExitUsage, error.text());
     if (!warning.isEmpty())
         call.warn(warning);
-    ChannelFileError fileError;
-    if (!ChannelFile::open(config, options.channelFile, &fileError))
-        return call.fail(ExitUsage, fileError.text());
+    if (const Error error = openConfigFile(config, options.channelFile); error.failed())
+        return call.fail(ExitUsage, error.text());
     if (!options.password.isEmpty()) {
         // The radio gets a password only from a file that turns it on.
         if (!config.isOn(SwitchId::mimaEnabl))

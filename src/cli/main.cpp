@@ -10,7 +10,7 @@ namespace {
 // kestra-cli's commands. A new command is one row here and its function.
 constexpr Command commands[] = {
     {"read", "read the radio into a channel file", Opt::Port | Opt::Output, Opt::Image | Opt::Transfer, readCommand},
-    {"write", "write a channel file into the radio", Opt::Port | Opt::Input, Opt::Password | Opt::Transfer, writeCommand},
+    {"write", "write a channel file or memory image into the radio", Opt::Port | Opt::Input, Opt::Password | Opt::Transfer, writeCommand},
     {"backups", "list the backups every read keeps, newest first", 0, 0, backupsCommand},
     {"sim", "run the virtual radio on a pseudo-terminal and print its device path", Opt::Pty, Opt::Echo | Opt::BlankBand, simCommand},
 };

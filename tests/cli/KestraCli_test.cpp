@@ -171,6 +171,7 @@ private slots:
     void ctrlCCancels();
     void readKeepsABackup();
     void backupFailureIsAWarning();
+    void backupImageWritesTheRadioBack();
 
 private:
     QString m_device;
@@ -312,7 +313,7 @@ void KestraCliTest::commandLine_data()
     const QStringList read = QStringList{"read", "--port", "virtual", "-o", out} + noSettings();
     const QStringList write = QStringList{"write", "--port", "virtual"} + noSettings();
 
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "write a channel file into the radio" << QString();
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "write a channel file or memory image into the radio" << QString();
     QTest::newRow("read --help") << QStringList{"read", "--help"} << 0 << "--image FILE.img" << QString();
     QTest::newRow("write -h") << QStringList{"write", "-h"} << 0 << "--password DIGITS" << QString();
     QTest::newRow("sim -h") << QStringList{"sim", "-h"} << 0 << "--blank-band" << QString();
@@ -337,6 +338,13 @@ void KestraCliTest::commandLine_data()
                                           << "does not enable the password";
     QTest::newRow("unreadable channel file") << write + QStringList{"-i", broken} << 2 << QString()
                                              << broken;
+    const QString shortImage = m_dir.filePath(QStringLiteral("short.img"));
+    QFile image(shortImage);
+    if (image.open(QIODevice::WriteOnly))
+        image.write(QByteArray(100, char(0xFF)));
+    image.close();
+    QTest::newRow("image of the wrong size") << write + QStringList{"-i", shortImage} << 2 << QString()
+                                             << shortImage + ": a memory image is 7232 bytes";
     QTest::newRow("no such port") << QStringList{"read", "--port", "/dev/kestra-none", "-o", out} << 1 << QString()
                                   << "/dev/kestra-none";
 }
@@ -480,6 +488,38 @@ void KestraCliTest::backupFailureIsAWarning()
     QVERIFY2(outcome.errors.startsWith(QLatin1String("kestra-cli read: warning: no backup of this read was kept")),
              qPrintable(outcome.errors));
     QVERIFY(QFile::exists(out));
+}
+
+// A backup's image given to write puts back the radio that was read.
+void KestraCliTest::backupImageWritesTheRadioBack()
+{
+    QTemporaryDir home;
+    const DataHome use(home.path());
+    const QString before = m_dir.filePath(QStringLiteral("before.t06"));
+    const QString changed = m_dir.filePath(QStringLiteral("changed.t06"));
+    const QString after = m_dir.filePath(QStringLiteral("after.t06"));
+    Outcome outcome = run(QStringList{"read", "--port", m_device, "-o", before} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    const QDir folder(home.filePath(QStringLiteral("ORT-Kestra/backups")));
+    const QStringList images = folder.entryList({QStringLiteral("*.img")}, QDir::Files);
+    QCOMPARE(images.size(), 1);
+
+    // Something else goes into the radio: another time-out, and channel 1 on another frequency.
+    QFile::remove(changed);
+    QVERIFY(QFile::copy(before, changed));
+    QVERIFY(replaceInFile(changed, "\r\nTOT 3", "\r\nTOT 5"));
+    QVERIFY(replaceInFile(changed, "\r\nCH001 | 4", "\r\nCH001 | 3"));
+    outcome = run(QStringList{"write", "--port", m_device, "-i", changed} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    outcome = run(QStringList{"read", "--port", m_device, "-o", after} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    QVERIFY(contents(after) != contents(before));
+
+    outcome = run(QStringList{"write", "--port", m_device, "-i", folder.filePath(images[0])} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    outcome = run(QStringList{"read", "--port", m_device, "-o", after} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    QCOMPARE(contents(after), contents(before));
 }
 
 QTEST_GUILESS_MAIN(KestraCliTest)
