@@ -57,7 +57,12 @@ QString synopsis(const OptionSpec &spec)
     return spec.valueName ? dashed(spec) + ' ' + QLatin1String(spec.valueName) : dashed(spec);
 }
 
-// "kestra-cli read --port DEVICE -o FILE.t06 [options]"
+QStringList argumentNames(const Command &command)
+{
+    return QString::fromLatin1(command.arguments).split(' ', Qt::SkipEmptyParts);
+}
+
+// "kestra-cli read --port DEVICE -o FILE.t06 [options]", "kestra-cli diff A B [options]"
 QString usageLine(const Command &command)
 {
     QString line = Program + ' ' + QLatin1String(command.name);
@@ -65,6 +70,8 @@ QString usageLine(const Command &command)
         if (command.required & spec.bit)
             line += ' ' + synopsis(spec);
     }
+    for (const QString &name : argumentNames(command))
+        line += ' ' + name;
     return line + QStringLiteral(" [options]");
 }
 
@@ -91,7 +98,7 @@ QString commandHelp(const Command &command)
     QString description = QLatin1String(command.description);
     description[0] = description[0].toUpper();
     return QStringLiteral("Usage: %1\n%2.\n\nOptions:\n%3\n%4")
-        .arg(usageLine(command), description, columns(rows), QLatin1String(ExitStatus));
+        .arg(usageLine(command), description, columns(rows), QLatin1String(command.exitStatus ? command.exitStatus : ExitStatus));
 }
 
 QString programHelp(const Command *commands, std::size_t count)
@@ -129,8 +136,12 @@ int runCommand(const Command &command, const QStringList &arguments)
         QTextStream(stdout) << commandHelp(command);
         return ExitSuccess;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return call.fail(ExitUsage, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()) + seeHelp);
+    const QStringList names = argumentNames(command);
+    const QStringList given = parser.positionalArguments();
+    if (given.size() > names.size())
+        return call.fail(ExitUsage, QStringLiteral("unexpected argument '%1'").arg(given.at(names.size())) + seeHelp);
+    if (given.size() < names.size())
+        return call.fail(ExitUsage, QStringLiteral("%1 is required").arg(names.at(given.size())) + seeHelp);
     for (const OptionSpec &spec : optionSpecs) {
         if ((command.required & spec.bit) && !call.isSet(spec.bit))
             return call.fail(ExitUsage, dashed(spec) + QStringLiteral(" is required") + seeHelp);

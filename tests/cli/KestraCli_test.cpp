@@ -172,6 +172,8 @@ private slots:
     void readKeepsABackup();
     void backupFailureIsAWarning();
     void backupImageWritesTheRadioBack();
+    void diffCommand_data();
+    void diffCommand();
 
 private:
     QString m_device;
@@ -189,10 +191,14 @@ void KestraCliTest::initTestCase()
     // A channel file as read from the factory radio, and one that enables the password.
     const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
     const QString password = m_dir.filePath(QStringLiteral("password.t06"));
-    const Outcome read = run(QStringList{"read", "--port", "virtual", "-o", radio} + noSettings());
+    const Outcome read = run(QStringList{"read", "--port", "virtual", "-o", radio, "--image", m_dir.filePath("radio.img")} + noSettings());
     QVERIFY2(read.exitCode == 0, qPrintable(read.errors));
     QVERIFY(QFile::copy(radio, password));
     QVERIFY(replaceInFile(password, "mima enabl 0", "mima enabl 1"));
+    QFile shortImage(m_dir.filePath(QStringLiteral("short.img")));
+    QVERIFY(shortImage.open(QIODevice::WriteOnly));
+    shortImage.write(QByteArray(100, char(0xFF)));
+    shortImage.close();
     m_sim.start(Program, {QStringLiteral("sim"), QStringLiteral("--pty")});
     QVERIFY(m_sim.waitForStarted());
     QVERIFY(m_sim.waitForReadyRead(30000));
@@ -316,6 +322,8 @@ void KestraCliTest::commandLine_data()
     QTest::newRow("help") << QStringList{"--help"} << 0 << "write a channel file or memory image into the radio" << QString();
     QTest::newRow("read --help") << QStringList{"read", "--help"} << 0 << "--image FILE.img" << QString();
     QTest::newRow("write -h") << QStringList{"write", "-h"} << 0 << "--password DIGITS" << QString();
+    QTest::newRow("diff -h") << QStringList{"diff", "-h"} << 0 << "Usage: kestra-cli diff A B [options]" << QString();
+    QTest::newRow("diff's exit status") << QStringList{"diff", "-h"} << 0 << "0 the same, 1 they differ" << QString();
     QTest::newRow("sim -h") << QStringList{"sim", "-h"} << 0 << "--blank-band" << QString();
     QTest::newRow("version") << QStringList{"--version"} << 0 << "kestra-cli 1." << QString();
     QTest::newRow("no command") << QStringList() << 2 << QString() << "Usage: kestra-cli COMMAND";
@@ -339,10 +347,6 @@ void KestraCliTest::commandLine_data()
     QTest::newRow("unreadable channel file") << write + QStringList{"-i", broken} << 2 << QString()
                                              << broken;
     const QString shortImage = m_dir.filePath(QStringLiteral("short.img"));
-    QFile image(shortImage);
-    if (image.open(QIODevice::WriteOnly))
-        image.write(QByteArray(100, char(0xFF)));
-    image.close();
     QTest::newRow("image of the wrong size") << write + QStringList{"-i", shortImage} << 2 << QString()
                                              << shortImage + ": a memory image is 7232 bytes";
     QTest::newRow("no such port") << QStringList{"read", "--port", "/dev/kestra-none", "-o", out} << 1 << QString()
@@ -520,6 +524,56 @@ void KestraCliTest::backupImageWritesTheRadioBack()
     outcome = run(QStringList{"read", "--port", m_device, "-o", after} + noSettings() + SlowMachine);
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
     QCOMPARE(contents(after), contents(before));
+}
+
+void KestraCliTest::diffCommand_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines"); // on stdout, or the start of the message on stderr
+    const QString image = m_dir.filePath(QStringLiteral("radio.img"));
+    const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
+    const QString changed = m_dir.filePath(QStringLiteral("diff-changed.t06"));
+    QFile::remove(changed);
+    QFile::copy(radio, changed);
+    replaceInFile(changed, "\r\nTOT 3", "\r\nTOT 5");
+    replaceInFile(changed, "\r\nCH001 | 4", "\r\nCH001 | 3");
+    replaceInFile(changed, "\r\nCH003 | 4", "\r\nCH003 |  | ");
+
+    QTest::newRow("an image and its channel file") << QStringList{image, radio} << 0 << QStringList{"No differences."};
+    QTest::newRow("changed") << QStringList{image, changed} << 1
+                             << QStringList{"channel 001 RxFreq: \"438.50000\" -> \"338.50000\"", "channel 003 removed: RxFreq \"439.12500\"",
+                                            "setting TOT: \"3 3分钟\" -> \"5 5分钟\"",
+                                            "0 channels added, 1 removed, 1 changed; 1 setting changed."};
+    QTest::newRow("the other way") << QStringList{changed, image} << 1
+                                   << QStringList{"channel 001 RxFreq: \"338.50000\" -> \"438.50000\"", "channel 003 added: RxFreq \"439.12500\"",
+                                                  "setting TOT: \"5 5分钟\" -> \"3 3分钟\"",
+                                                  "1 channel added, 0 removed, 1 changed; 1 setting changed."};
+    QTest::newRow("password enabled") << QStringList{radio, m_dir.filePath(QStringLiteral("password.t06"))} << 1
+                                      << QStringList{"setting mima enabl: \"0\" -> \"1\"", "0 channels added, 0 removed, 0 changed; 1 setting changed."};
+    const QString missing = m_dir.filePath(QStringLiteral("missing.img"));
+    QTest::newRow("missing file") << QStringList{image, missing} << 2 << QStringList{"kestra-cli diff: " + missing};
+    QTest::newRow("image of the wrong size") << QStringList{m_dir.filePath(QStringLiteral("short.img")), image} << 2
+                                             << QStringList{"kestra-cli diff: " + m_dir.filePath(QStringLiteral("short.img")) + ": a memory image"};
+    QTest::newRow("one file") << QStringList{image} << 2 << QStringList{"kestra-cli diff: B is required"};
+}
+
+void KestraCliTest::diffCommand()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    const Outcome outcome = run(QStringList{"diff"} + files + noSettings());
+    QVERIFY2(outcome.exitCode == exitCode, qPrintable(QStringLiteral("exit %1: %2").arg(outcome.exitCode).arg(outcome.errors)));
+    if (exitCode == 2) {
+        QVERIFY2(outcome.errors.startsWith(lines[0]), qPrintable(outcome.errors));
+        return;
+    }
+    QCOMPARE(outcome.errors, QString());
+    const QStringList printed = outcome.output.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(printed.size(), lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(printed[i].startsWith(lines[i]), qPrintable(printed[i]));
 }
 
 QTEST_GUILESS_MAIN(KestraCliTest)
