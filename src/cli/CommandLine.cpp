@@ -14,6 +14,7 @@ struct OptionSpec {
     const char *name;      // one letter: -o; longer: --port
     const char *valueName; // nullptr: a switch
     const char *description;
+    unsigned waives = 0; // Opt bits no longer required once this option is given
 };
 
 // In the order the usage texts list them.
@@ -23,6 +24,8 @@ constexpr OptionSpec optionSpecs[] = {
     {Opt::Input, "i", "FILE", "the channel file (.t06) or memory image (.img) written into the radio"},
     {Opt::Image, "image", "FILE.img", "also keep the radio's raw memory, as a backup"},
     {Opt::Password, "password", "DIGITS", "the radio's six-digit password; the file must enable it"},
+    {Opt::DryRun, "dry-run", nullptr, "open no port: print the blocks a write would send and how long they take", Opt::Port},
+    {Opt::Against, "against", "FILE", "with --dry-run: the radio's present content (channel file or image), to show what changes"},
     {Opt::CommMode, "comm-mode", "dual|single", "the programming cable (default: as the settings file says)"},
     {Opt::Language, "language", "chinese|english|taiwan", "the words of the channel file (default: as the window starts)"},
     {Opt::Settings, "settings", "INI", "settings file with the band lists, read only (default: myini.ini beside the program)"},
@@ -142,8 +145,11 @@ int runCommand(const Command &command, const QStringList &arguments)
         return call.fail(ExitUsage, QStringLiteral("unexpected argument '%1'").arg(given.at(names.size())) + seeHelp);
     if (given.size() < names.size())
         return call.fail(ExitUsage, QStringLiteral("%1 is required").arg(names.at(given.size())) + seeHelp);
+    unsigned waived = 0;
+    for (const OptionSpec &spec : optionSpecs)
+        waived |= call.isSet(spec.bit) ? spec.waives : 0;
     for (const OptionSpec &spec : optionSpecs) {
-        if ((command.required & spec.bit) && !call.isSet(spec.bit))
+        if ((command.required & ~waived & spec.bit) && !call.isSet(spec.bit))
             return call.fail(ExitUsage, dashed(spec) + QStringLiteral(" is required") + seeHelp);
         if (spec.valueName && call.isSet(spec.bit) && call.value(spec.bit).isEmpty())
             return call.fail(ExitUsage, dashed(spec) + QStringLiteral(" needs a value") + seeHelp);

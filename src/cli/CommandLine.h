@@ -26,6 +26,8 @@ enum : unsigned {
     Pty = 1u << 10,
     Echo = 1u << 11,
     BlankBand = 1u << 12,
+    DryRun = 1u << 13,
+    Against = 1u << 14,
     // What read and write share besides their port and file.
     Transfer = CommMode | Language | Settings | Pacing | ExtraWait,
 };

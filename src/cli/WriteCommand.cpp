@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/DryRun.h"
 #include "cli/PortRun.h"
 #include "cli/TransferOptions.h"
 #include "file/ConfigFile.h"
@@ -6,11 +7,15 @@
 #include "model/RadioConfig.h"
 
 // kestra-cli write --port DEVICE -i FILE [--password DIGITS] ...
+// kestra-cli write --dry-run -i FILE [--against FILE] ...
 int writeCommand(const Invocation &call)
 {
     TransferOptions options;
     if (const Error error = readTransferOptions(call, options); error.failed())
         return call.fail(ExitUsage, error.text());
+    const bool dryRun = call.isSet(Opt::DryRun);
+    if (!dryRun && call.isSet(Opt::Against))
+        return call.fail(ExitUsage, QStringLiteral("--against goes with --dry-run"));
     RadioConfig config;
     QString warning;
     if (const Error error = loadStartupConfig(config, options, warning); error.failed())
@@ -31,6 +36,8 @@ int writeCommand(const Invocation &call)
     const CodecResult<WritePlan> plan = encodeWriteBlocks(config, applyFirstBandChannel(config));
     if (!plan)
         return call.fail(ExitUsage, options.channelFile + QStringLiteral(": ") + plan.error);
+    if (dryRun)
+        return printDryRun(call, options, config, plan.value);
     const RunResult result = runOnPort(options, config.commMode(), [&plan](LinkEngine &engine) { writeProcedure(engine, plan.value); });
     if (!result.ok())
         return call.fail(ExitTransferFailed, result.describe());

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -174,6 +175,8 @@ private slots:
     void backupImageWritesTheRadioBack();
     void diffCommand_data();
     void diffCommand();
+    void dryRun_data();
+    void dryRun();
 
 private:
     QString m_device;
@@ -319,6 +322,7 @@ void KestraCliTest::commandLine_data()
     const QStringList read = QStringList{"read", "--port", "virtual", "-o", out} + noSettings();
     const QStringList write = QStringList{"write", "--port", "virtual"} + noSettings();
 
+    const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
     QTest::newRow("help") << QStringList{"--help"} << 0 << "write a channel file or memory image into the radio" << QString();
     QTest::newRow("read --help") << QStringList{"read", "--help"} << 0 << "--image FILE.img" << QString();
     QTest::newRow("write -h") << QStringList{"write", "-h"} << 0 << "--password DIGITS" << QString();
@@ -332,11 +336,11 @@ void KestraCliTest::commandLine_data()
     QTest::newRow("--port=virtual") << QStringList{"read", "--port=virtual", "-o", out} + noSettings() << 0 << QString() << QString();
     QTest::newRow("--port=") << QStringList{"read", "--port=", "-o", out} << 2 << QString() << "--port needs a value";
     QTest::newRow("no port") << QStringList{"read", "-o", out} << 2 << QString() << "--port is required";
+    QTest::newRow("write without a port") << QStringList{"write", "-i", radio} << 2 << QString() << "--port is required";
     QTest::newRow("unknown option") << read + QStringList{"--colour", "red"} << 2 << QString() << "colour";
     QTest::newRow("option of another command") << read + QStringList{"--password", "123456"} << 2 << QString() << "password";
     QTest::newRow("stray argument") << read + QStringList{"radio.t06"} << 2 << QString() << "radio.t06";
     QTest::newRow("bad language") << read + QStringList{"--language", "klingon"} << 2 << QString() << "--language";
-    const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
     const QString password = m_dir.filePath(QStringLiteral("password.t06"));
     QTest::newRow("password") << write + QStringList{"-i", password, "--password", "123456"} << 0 << QString() << QString();
     for (const char *digits : {"12a456", "123", "1234567", "１２３４５６"})
@@ -574,6 +578,60 @@ void KestraCliTest::diffCommand()
     QCOMPARE(printed.size(), lines.size());
     for (int i = 0; i < lines.size(); ++i)
         QVERIFY2(printed[i].startsWith(lines[i]), qPrintable(printed[i]));
+}
+
+// A dry run opens no port (this one does not exist) and tells what the write would send.
+void KestraCliTest::dryRun_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines"); // expected among stdout's lines, or the start of stderr
+    const QString image = m_dir.filePath(QStringLiteral("radio.img"));
+    const QString changed = m_dir.filePath(QStringLiteral("dry-changed.t06"));
+    QFile::remove(changed);
+    QFile::copy(m_dir.filePath(QStringLiteral("radio.t06")), changed);
+    replaceInFile(changed, "\r\nTOT 3", "\r\nTOT 5");
+    const QStringList dryRun = QStringList{"write", "--dry-run", "--port", "/dev/kestra-none"} + noSettings();
+    // 199 records and aliases, power-on message, options, keys, 5 call-list blocks, 8 cleared, own ID, PTT ID
+    // codes, each frame with its acknowledge: 199 * 40 + 419 bytes; handshake, acknowledge, band check and end command: 55.
+    const QString figures = QStringLiteral("416 blocks; 8434 bytes on the wire with the handshake, the band check and "
+                                           "the radio's replies; 8.8 s at 9600 baud (10 bits a byte).");
+    QTest::newRow("figures") << dryRun + QStringList{"-i", image} << 0
+                             << QStringList{"  0310  16  channel 001 record    4385000043850000FF000281FFFFFD00",
+                                            "  1C38   8  channel 199 alias     0F0F0F0F0F0FFFFF",
+                                            "  0290  11  keys and DTMF system  FEF422050A0A1E1E0A7114", figures};
+    QTest::newRow("with the password") << dryRun + QStringList{"-i", m_dir.filePath(QStringLiteral("password.t06")), "--password", "123456"}
+                                       << 0 << QStringList{"  02D0   6  password              010203040506",
+                                                           "417 blocks; 8448 bytes on the wire"};
+    QTest::newRow("against the radio") << dryRun + QStringList{"-i", changed, "--against", image} << 0
+                                       << QStringList{figures, "What the write changes in " + image + ":",
+                                                      "setting TOT: \"3 3分钟\" -> \"5 5分钟\"",
+                                                      "0 channels added, 0 removed, 0 changed; 1 setting changed."};
+    QTest::newRow("against itself") << dryRun + QStringList{"-i", image, "--against", image} << 0 << QStringList{"No differences."};
+    const QString missing = m_dir.filePath(QStringLiteral("missing.t06"));
+    QTest::newRow("against a missing file") << dryRun + QStringList{"-i", image, "--against", missing} << 2
+                                            << QStringList{"kestra-cli write: " + missing};
+    QTest::newRow("against without --dry-run") << QStringList{"write", "--port", "virtual", "-i", image, "--against", image} << 2
+                                               << QStringList{"kestra-cli write: --against goes with --dry-run"};
+}
+
+void KestraCliTest::dryRun()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    const Outcome outcome = run(args);
+    QVERIFY2(outcome.exitCode == exitCode, qPrintable(QStringLiteral("exit %1: %2").arg(outcome.exitCode).arg(outcome.errors)));
+    if (exitCode != 0) {
+        QVERIFY2(outcome.errors.startsWith(lines[0]), qPrintable(outcome.errors));
+        return;
+    }
+    QCOMPARE(outcome.errors, QString());
+    const QStringList printed = outcome.output.split('\n');
+    for (const QString &line : lines) {
+        const bool found = std::any_of(printed.begin(), printed.end(), [&line](const QString &p) { return p.startsWith(line); });
+        QVERIFY2(found, qPrintable(line));
+    }
 }
 
 QTEST_GUILESS_MAIN(KestraCliTest)
