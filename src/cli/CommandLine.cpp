@@ -41,6 +41,9 @@ const QString HelpSynopsis = QStringLiteral("-h, --help");
 const char *const ExitStatus =
     "Exit status: 0 done, 1 the transfer failed or was cancelled (Ctrl-C),\n"
     "2 bad usage or a file that cannot be read or written.\n";
+const char *const ProgramExitStatus =
+    "Exit status: 0 done, 1 the transfer failed or was cancelled (Ctrl-C)\n"
+    "or, for diff, the two differ, 2 bad usage or a file that cannot be read or written.\n";
 
 const OptionSpec *specOf(unsigned bit)
 {
@@ -113,7 +116,7 @@ QString programHelp(const Command *commands, std::size_t count)
                                      {QStringLiteral("--version"), QStringLiteral("show the program's version")}});
     return QStringLiteral("Usage: %1 COMMAND [options]\nReads and writes the ORT-Kestra radio and its channel files.\n\n"
                           "Commands:\n%2\nOptions:\n%3\n%4")
-        .arg(Program, columns(rows), options, QLatin1String(ExitStatus));
+        .arg(Program, columns(rows), options, QLatin1String(ProgramExitStatus));
 }
 
 int runCommand(const Command &command, const QStringList &arguments)

@@ -12,6 +12,8 @@
 
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 struct GroupName {

@@ -62,14 +62,14 @@ int readCommand(const Invocation &call)
         err << "kestra-cli read: " << result.describe() << "\n";
         return ExitTransferFailed;
     }
-    const CodecStatus applied = applyImage(image, config);
-    // The radio's content is kept even when it cannot be decoded: that is when it is needed most.
-    if (const Error backup = BackupStore::forApplication().keep(ReadBackup, image, applied ? &config : nullptr); backup.failed())
-        call.warn(QStringLiteral("no backup of this read was kept: ") + backup.text());
     if (!options.imageFile.isEmpty() && !saveImage(image, options.imageFile, error)) {
         err << "kestra-cli read: " << error << "\n";
         return ExitUsage;
     }
+    const CodecStatus applied = applyImage(image, config);
+    // The radio's content is kept even when it cannot be decoded: that is when it is needed most.
+    if (const Error backup = BackupStore::forApplication().keep(ReadBackup, image, applied ? &config : nullptr); backup.failed())
+        call.warn(QStringLiteral("no backup of this read was kept: ") + backup.text());
     if (!applied) {
         err << "kestra-cli read: " << applied.error << "\n";
         return ExitTransferFailed;
