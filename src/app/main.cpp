@@ -1,11 +1,12 @@
 #include "app/MainWindow.h"
+#include "file/ProgramIdentity.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ORT-Kestra"));
+    setProgramIdentity();
     // The built-in looks are palettes; this style draws every control from the palette.
     QApplication::setStyle(QStringLiteral("Fusion"));
     MainWindow window;

@@ -14,15 +14,18 @@ struct OptionSpec {
     const char *name;      // one letter: -o; longer: --port
     const char *valueName; // nullptr: a switch
     const char *description;
+    unsigned waives = 0; // Opt bits no longer required once this option is given
 };
 
 // In the order the usage texts list them.
 constexpr OptionSpec optionSpecs[] = {
     {Opt::Port, "port", "DEVICE", "a device path, COM1 to COM4, or 'virtual' (the built-in virtual radio)"},
     {Opt::Output, "o", "FILE.t06", "the channel file the radio is read into"},
-    {Opt::Input, "i", "FILE.t06", "the channel file written into the radio"},
+    {Opt::Input, "i", "FILE", "the channel file (.t06) or memory image (.img) written into the radio"},
     {Opt::Image, "image", "FILE.img", "also keep the radio's raw memory, as a backup"},
     {Opt::Password, "password", "DIGITS", "the radio's six-digit password; the file must enable it"},
+    {Opt::DryRun, "dry-run", nullptr, "open no port: print the blocks a write would send and how long they take", Opt::Port},
+    {Opt::Against, "against", "FILE", "with --dry-run: the radio's present content (channel file or image), to show what changes"},
     {Opt::CommMode, "comm-mode", "dual|single", "the programming cable (default: as the settings file says)"},
     {Opt::Language, "language", "chinese|english|taiwan", "the words of the channel file (default: as the window starts)"},
     {Opt::Settings, "settings", "INI", "settings file with the band lists, read only (default: myini.ini beside the program)"},
@@ -38,6 +41,9 @@ const QString HelpSynopsis = QStringLiteral("-h, --help");
 const char *const ExitStatus =
     "Exit status: 0 done, 1 the transfer failed or was cancelled (Ctrl-C),\n"
     "2 bad usage or a file that cannot be read or written.\n";
+const char *const ProgramExitStatus =
+    "Exit status: 0 done, 1 the transfer failed or was cancelled (Ctrl-C)\n"
+    "or, for diff, the two differ, 2 bad usage or a file that cannot be read or written.\n";
 
 const OptionSpec *specOf(unsigned bit)
 {
@@ -57,7 +63,12 @@ QString synopsis(const OptionSpec &spec)
     return spec.valueName ? dashed(spec) + ' ' + QLatin1String(spec.valueName) : dashed(spec);
 }
 
-// "kestra-cli read --port DEVICE -o FILE.t06 [options]"
+QStringList argumentNames(const Command &command)
+{
+    return QString::fromLatin1(command.arguments).split(' ', Qt::SkipEmptyParts);
+}
+
+// "kestra-cli read --port DEVICE -o FILE.t06 [options]", "kestra-cli diff A B [options]"
 QString usageLine(const Command &command)
 {
     QString line = Program + ' ' + QLatin1String(command.name);
@@ -65,6 +76,8 @@ QString usageLine(const Command &command)
         if (command.required & spec.bit)
             line += ' ' + synopsis(spec);
     }
+    for (const QString &name : argumentNames(command))
+        line += ' ' + name;
     return line + QStringLiteral(" [options]");
 }
 
@@ -91,7 +104,7 @@ QString commandHelp(const Command &command)
     QString description = QLatin1String(command.description);
     description[0] = description[0].toUpper();
     return QStringLiteral("Usage: %1\n%2.\n\nOptions:\n%3\n%4")
-        .arg(usageLine(command), description, columns(rows), QLatin1String(ExitStatus));
+        .arg(usageLine(command), description, columns(rows), QLatin1String(command.exitStatus ? command.exitStatus : ExitStatus));
 }
 
 QString programHelp(const Command *commands, std::size_t count)
@@ -103,7 +116,7 @@ QString programHelp(const Command *commands, std::size_t count)
                                      {QStringLiteral("--version"), QStringLiteral("show the program's version")}});
     return QStringLiteral("Usage: %1 COMMAND [options]\nReads and writes the ORT-Kestra radio and its channel files.\n\n"
                           "Commands:\n%2\nOptions:\n%3\n%4")
-        .arg(Program, columns(rows), options, QLatin1String(ExitStatus));
+        .arg(Program, columns(rows), options, QLatin1String(ProgramExitStatus));
 }
 
 int runCommand(const Command &command, const QStringList &arguments)
@@ -129,10 +142,17 @@ int runCommand(const Command &command, const QStringList &arguments)
         QTextStream(stdout) << commandHelp(command);
         return ExitSuccess;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return call.fail(ExitUsage, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()) + seeHelp);
+    const QStringList names = argumentNames(command);
+    const QStringList given = parser.positionalArguments();
+    if (given.size() > names.size())
+        return call.fail(ExitUsage, QStringLiteral("unexpected argument '%1'").arg(given.at(names.size())) + seeHelp);
+    if (given.size() < names.size())
+        return call.fail(ExitUsage, QStringLiteral("%1 is required").arg(names.at(given.size())) + seeHelp);
+    unsigned waived = 0;
+    for (const OptionSpec &spec : optionSpecs)
+        waived |= call.isSet(spec.bit) ? spec.waives : 0;
     for (const OptionSpec &spec : optionSpecs) {
-        if ((command.required & spec.bit) && !call.isSet(spec.bit))
+        if ((command.required & ~waived & spec.bit) && !call.isSet(spec.bit))
             return call.fail(ExitUsage, dashed(spec) + QStringLiteral(" is required") + seeHelp);
         if (spec.valueName && call.isSet(spec.bit) && call.value(spec.bit).isEmpty())
             return call.fail(ExitUsage, dashed(spec) + QStringLiteral(" needs a value") + seeHelp);

@@ -7,7 +7,7 @@
 #include <cstddef>
 
 // Exit codes of kestra-cli.
-enum ExitCode { ExitSuccess = 0, ExitTransferFailed = 1, ExitUsage = 2 };
+enum ExitCode { ExitSuccess = 0, ExitTransferFailed = 1, ExitDifferent = 1, ExitUsage = 2 };
 
 // Every option of every command, one bit each; a command's row names the
 // ones it takes.
@@ -26,6 +26,8 @@ enum : unsigned {
     Pty = 1u << 10,
     Echo = 1u << 11,
     BlankBand = 1u << 12,
+    DryRun = 1u << 13,
+    Against = 1u << 14,
     // What read and write share besides their port and file.
     Transfer = CommMode | Language | Settings | Pacing | ExtraWait,
 };
@@ -39,6 +41,8 @@ public:
     bool isSet(unsigned option) const;
     // Empty when the option is not given.
     QString value(unsigned option) const;
+    // The arguments the command's row names, in order.
+    QStringList arguments() const { return m_parser.positionalArguments(); }
 
     // "kestra-cli COMMAND: message" on stderr; returns `code`.
     int fail(ExitCode code, const QString &message) const;
@@ -57,6 +61,8 @@ struct Command {
     unsigned required;       // Opt bits that must be given
     unsigned optional;       // Opt bits that may be given
     int (*run)(const Invocation &call);
+    const char *arguments = nullptr;  // the names of its arguments after the options, "A B"
+    const char *exitStatus = nullptr; // when it is not the common one
 };
 
 // Runs the command named first on the command line, or answers --help,

@@ -6,3 +6,5 @@
 int readCommand(const Invocation &call);
 int writeCommand(const Invocation &call);
 int simCommand(const Invocation &call);
+int backupsCommand(const Invocation &call);
+int diffCommand(const Invocation &call);

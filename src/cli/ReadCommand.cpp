@@ -2,15 +2,15 @@
 #include "cli/OutputPath.h"
 #include "cli/PortRun.h"
 #include "cli/TransferOptions.h"
+#include "file/BackupStore.h"
 #include "file/ChannelFile.h"
-#include "file/SafeSave.h"
+#include "file/ImageFile.h"
 #include "link/ReadProcedure.h"
 #include "model/ImageDecoder.h"
 #include "model/RadioConfig.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTextStream>
 
 namespace {
 
@@ -45,26 +45,22 @@ int readCommand(const Invocation &call)
 
     MemoryImage image;
     const RunResult result = runOnPort(options, config.commMode(), [&image](LinkEngine &engine) { readProcedure(engine, image); });
-    QTextStream err(stderr);
-    QString error;
-    if (!result.ok()) {
-        err << "kestra-cli read: " << result.describe() << "\n";
-        return ExitTransferFailed;
-    }
-    if (!options.imageFile.isEmpty()) {
-        if (const Error saved = saveFile(options.imageFile, image.bytes()); saved.failed()) {
-            err << "kestra-cli read: " << saved.text() << "\n";
-            return ExitUsage;
-        }
-    }
+    if (!result.ok())
+        return call.fail(ExitTransferFailed, result.describe());
     const CodecStatus applied = applyImage(image, config);
-    if (!applied) {
-        err << "kestra-cli read: " << applied.error.text() << "\n";
-        return ExitTransferFailed;
+    // The radio's content is kept even when it cannot be decoded: that is when it is needed most.
+    if (const Error backup = BackupStore::forApplication().keep(ReadBackup, image, applied ? &config : nullptr); backup.failed())
+        call.warn(QStringLiteral("no backup of this read was kept: ") + backup.text());
+    const Error imageSaved = options.imageFile.isEmpty() ? Error() : writeImageFile(image, options.imageFile);
+    if (!applied)
+        return call.fail(ExitTransferFailed, applied.error.text());
+    // A failed image save does not stop the channel file: the read is not lost twice.
+    const Error saved = ChannelFile::save(config, options.channelFile);
+    if (saved.ok() && imageSaved.ok())
+        return ExitSuccess;
+    for (const Error &error : {saved, imageSaved}) {
+        if (error.failed())
+            call.fail(ExitUsage, error.text());
     }
-    if (const Error saved = ChannelFile::save(config, options.channelFile); saved.failed()) {
-        err << "kestra-cli read: " << saved.text() << "\n";
-        return ExitUsage;
-    }
-    return ExitSuccess;
+    return ExitUsage;
 }

@@ -1,24 +1,29 @@
 #include "cli/Commands.h"
+#include "cli/DryRun.h"
 #include "cli/PortRun.h"
 #include "cli/TransferOptions.h"
-#include "file/ChannelFile.h"
+#include "file/ConfigFile.h"
 #include "link/WriteProcedure.h"
 #include "model/RadioConfig.h"
 
-// kestra-cli write --port DEVICE -i FILE.t06 [--password DIGITS] ...
+// kestra-cli write --port DEVICE -i FILE [--password DIGITS] ...
+// kestra-cli write --dry-run -i FILE [--against FILE] ...
 int writeCommand(const Invocation &call)
 {
     TransferOptions options;
     if (const Error error = readTransferOptions(call, options); error.failed())
         return call.fail(ExitUsage, error.text());
+    const bool dryRun = call.isSet(Opt::DryRun);
+    if (!dryRun && call.isSet(Opt::Against))
+        return call.fail(ExitUsage, QStringLiteral("--against goes with --dry-run"));
     RadioConfig config;
     QString warning;
     if (const Error error = loadStartupConfig(config, options, warning); error.failed())
         return call.fail(ExitUsage, error.text());
     if (!warning.isEmpty())
         call.warn(warning);
-    if (const Error opened = ChannelFile::open(config, options.channelFile); opened.failed())
-        return call.fail(ExitUsage, opened.text());
+    if (const Error error = openConfigFile(config, options.channelFile); error.failed())
+        return call.fail(ExitUsage, error.text());
     if (!options.password.isEmpty()) {
         // The radio gets a password only from a file that turns it on.
         if (!config.isOn(SwitchId::mimaEnabl))
@@ -31,6 +36,8 @@ int writeCommand(const Invocation &call)
     const CodecResult<WritePlan> plan = encodeWriteBlocks(config, applyFirstBandChannel(config));
     if (!plan)
         return call.fail(ExitUsage, options.channelFile + QStringLiteral(": ") + plan.error.text());
+    if (dryRun)
+        return printDryRun(call, options, config, plan.value);
     const RunResult result = runOnPort(options, config.commMode(), [&plan](LinkEngine &engine) { writeProcedure(engine, plan.value); });
     if (!result.ok())
         return call.fail(ExitTransferFailed, result.describe());

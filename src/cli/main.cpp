@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "file/ProgramIdentity.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +10,11 @@ namespace {
 // kestra-cli's commands. A new command is one row here and its function.
 constexpr Command commands[] = {
     {"read", "read the radio into a channel file", Opt::Port | Opt::Output, Opt::Image | Opt::Transfer, readCommand},
-    {"write", "write a channel file into the radio", Opt::Port | Opt::Input, Opt::Password | Opt::Transfer, writeCommand},
+    {"write", "write a channel file or memory image into the radio", Opt::Port | Opt::Input,
+     Opt::Password | Opt::DryRun | Opt::Against | Opt::Transfer, writeCommand},
+    {"diff", "show what changes when B replaces A, each a channel file or a memory image", 0, Opt::Language | Opt::Settings,
+     diffCommand, "A B", "Exit status: 0 the same, 1 they differ, 2 bad usage or a file that cannot be read.\n"},
+    {"backups", "list the backups every read keeps, newest first", 0, 0, backupsCommand},
     {"sim", "run the virtual radio on a pseudo-terminal and print its device path", Opt::Pty, Opt::Echo | Opt::BlankBand, simCommand},
 };
 
@@ -18,7 +23,7 @@ constexpr Command commands[] = {
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("kestra-cli"));
+    setProgramIdentity();
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTRA_VERSION));
     return runCommandLine(app.arguments(), commands, std::size(commands));
 }

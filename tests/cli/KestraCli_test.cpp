@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -67,9 +68,15 @@ struct RawLine {
     }
 };
 
+// The user's data folder of the programs the tests run, where reads keep their backups.
+QString dataHome;
+
 Outcome run(const QStringList &args, const QString &program = Program)
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    process.setProcessEnvironment(environment);
     process.start(program, args);
     if (!process.waitForFinished(120000))
         return {};
@@ -103,6 +110,19 @@ bool replaceInFile(const QString &path, const QByteArray &before, const QByteArr
         return false;
     data.replace(before, after);
     return file.resize(0) && file.write(data) == data.size();
+}
+
+// Runs the programs with their data folder at `path` until it goes out of scope.
+struct DataHome {
+    QString before = dataHome;
+    explicit DataHome(const QString &path) { dataHome = path; }
+    ~DataHome() { dataHome = before; }
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A copy of the program in a directory of its own, whose language packs and
@@ -150,6 +170,13 @@ private slots:
     void outputPathsAreCheckedFirst_data();
     void outputPathsAreCheckedFirst();
     void ctrlCCancels();
+    void readKeepsABackup();
+    void backupFailureIsAWarning();
+    void backupImageWritesTheRadioBack();
+    void diffCommand_data();
+    void diffCommand();
+    void dryRun_data();
+    void dryRun();
 
 private:
     QString m_device;
@@ -162,14 +189,19 @@ private:
 void KestraCliTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    dataHome = m_dir.filePath(QStringLiteral("data-home"));
     QVERIFY(m_install.open());
     // A channel file as read from the factory radio, and one that enables the password.
     const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
     const QString password = m_dir.filePath(QStringLiteral("password.t06"));
-    const Outcome read = run(QStringList{"read", "--port", "virtual", "-o", radio} + noSettings());
+    const Outcome read = run(QStringList{"read", "--port", "virtual", "-o", radio, "--image", m_dir.filePath("radio.img")} + noSettings());
     QVERIFY2(read.exitCode == 0, qPrintable(read.errors));
     QVERIFY(QFile::copy(radio, password));
     QVERIFY(replaceInFile(password, "mima enabl 0", "mima enabl 1"));
+    QFile shortImage(m_dir.filePath(QStringLiteral("short.img")));
+    QVERIFY(shortImage.open(QIODevice::WriteOnly));
+    shortImage.write(QByteArray(100, char(0xFF)));
+    shortImage.close();
     m_sim.start(Program, {QStringLiteral("sim"), QStringLiteral("--pty")});
     QVERIFY(m_sim.waitForStarted());
     QVERIFY(m_sim.waitForReadyRead(30000));
@@ -290,9 +322,12 @@ void KestraCliTest::commandLine_data()
     const QStringList read = QStringList{"read", "--port", "virtual", "-o", out} + noSettings();
     const QStringList write = QStringList{"write", "--port", "virtual"} + noSettings();
 
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "write a channel file into the radio" << QString();
+    const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "write a channel file or memory image into the radio" << QString();
     QTest::newRow("read --help") << QStringList{"read", "--help"} << 0 << "--image FILE.img" << QString();
     QTest::newRow("write -h") << QStringList{"write", "-h"} << 0 << "--password DIGITS" << QString();
+    QTest::newRow("diff -h") << QStringList{"diff", "-h"} << 0 << "Usage: kestra-cli diff A B [options]" << QString();
+    QTest::newRow("diff's exit status") << QStringList{"diff", "-h"} << 0 << "0 the same, 1 they differ" << QString();
     QTest::newRow("sim -h") << QStringList{"sim", "-h"} << 0 << "--blank-band" << QString();
     QTest::newRow("version") << QStringList{"--version"} << 0 << "kestra-cli 1." << QString();
     QTest::newRow("no command") << QStringList() << 2 << QString() << "Usage: kestra-cli COMMAND";
@@ -301,11 +336,11 @@ void KestraCliTest::commandLine_data()
     QTest::newRow("--port=virtual") << QStringList{"read", "--port=virtual", "-o", out} + noSettings() << 0 << QString() << QString();
     QTest::newRow("--port=") << QStringList{"read", "--port=", "-o", out} << 2 << QString() << "--port needs a value";
     QTest::newRow("no port") << QStringList{"read", "-o", out} << 2 << QString() << "--port is required";
+    QTest::newRow("write without a port") << QStringList{"write", "-i", radio} << 2 << QString() << "--port is required";
     QTest::newRow("unknown option") << read + QStringList{"--colour", "red"} << 2 << QString() << "colour";
     QTest::newRow("option of another command") << read + QStringList{"--password", "123456"} << 2 << QString() << "password";
     QTest::newRow("stray argument") << read + QStringList{"radio.t06"} << 2 << QString() << "radio.t06";
     QTest::newRow("bad language") << read + QStringList{"--language", "klingon"} << 2 << QString() << "--language";
-    const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
     const QString password = m_dir.filePath(QStringLiteral("password.t06"));
     QTest::newRow("password") << write + QStringList{"-i", password, "--password", "123456"} << 0 << QString() << QString();
     for (const char *digits : {"12a456", "123", "1234567", "１２３４５６"})
@@ -315,6 +350,9 @@ void KestraCliTest::commandLine_data()
                                           << "does not enable the password";
     QTest::newRow("unreadable channel file") << write + QStringList{"-i", broken} << 2 << QString()
                                              << broken;
+    const QString shortImage = m_dir.filePath(QStringLiteral("short.img"));
+    QTest::newRow("image of the wrong size") << write + QStringList{"-i", shortImage} << 2 << QString()
+                                             << shortImage + ": a memory image is 7232 bytes";
     QTest::newRow("no such port") << QStringList{"read", "--port", "/dev/kestra-none", "-o", out} << 1 << QString()
                                   << "/dev/kestra-none";
 }
@@ -402,6 +440,198 @@ void KestraCliTest::ctrlCCancels()
     QVERIFY(QString::fromLocal8Bit(process.readAllStandardError()).contains(QLatin1String("cancelled")));
     QVERIFY(line.take(0).endsWith(QByteArray::fromHex("64016F0A")));
     QVERIFY(!QFile::exists(out));
+}
+
+void KestraCliTest::readKeepsABackup()
+{
+    QTemporaryDir home;
+    const DataHome use(home.path());
+    const QString folder = home.filePath(QStringLiteral("ORT-Kestra/backups"));
+    const QString out = m_dir.filePath(QStringLiteral("backed-up.t06"));
+    Outcome outcome = run(QStringList{"read", "--port", "virtual", "-o", out} + noSettings());
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    QCOMPARE(outcome.errors, QString());
+
+    const QStringList names = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(names.size(), 2);
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d{8}-\d{6}-read\.img$)")).match(names[0]).hasMatch(), qPrintable(names[0]));
+    const QString image = QDir(folder).filePath(names[0]);
+    QCOMPARE(names[1], QString(names[0]).replace(QLatin1String(".img"), QLatin1String(".t06")));
+    QCOMPARE(contents(image), VirtualRadio::factoryImage().bytes());
+    QCOMPARE(contents(QDir(folder).filePath(names[1])), contents(out));
+
+    outcome = run(QStringList{"read", "--port", "virtual", "-o", out} + noSettings());
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    outcome = run({QStringLiteral("backups")});
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    const QStringList rows = outcome.output.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 3);
+    QVERIFY2(rows[0].startsWith(QLatin1String("TIME")), qPrintable(rows[0]));
+    int inUse = 0;
+    for (const QByteArray &line : contents(out).split('\n'))
+        inUse += line.startsWith("CH") && line.at(8) != ' ' ? 1 : 0;
+    // Newest first: the second read's backup, then the first.
+    const QStringList newest = rows[1].split(' ', Qt::SkipEmptyParts);
+    const QStringList oldest = rows[2].split(' ', Qt::SkipEmptyParts);
+    const QString time = QDateTime::fromString(names[0].left(15), "yyyyMMdd-HHmmss").toString("yyyy-MM-dd HH:mm:ss");
+    QCOMPARE(oldest, time.split(QLatin1Char(' ')) + QStringList({"read", QString::number(inUse), "400-470MHz", image}));
+    QCOMPARE(newest.size(), 6);
+    QVERIFY(newest[5] > image);
+}
+
+// The read itself is what was asked for: a backup that cannot be kept is a
+// warning, never a failed read.
+void KestraCliTest::backupFailureIsAWarning()
+{
+    QTemporaryDir home;
+    const DataHome use(home.path());
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("ORT-Kestra")));
+    QFile blocker(home.filePath(QStringLiteral("ORT-Kestra/backups")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString out = m_dir.filePath(QStringLiteral("not-backed-up.t06"));
+    QFile::remove(out);
+    const Outcome outcome = run(QStringList{"read", "--port", "virtual", "-o", out} + noSettings());
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    QVERIFY2(outcome.errors.startsWith(QLatin1String("kestra-cli read: warning: no backup of this read was kept")),
+             qPrintable(outcome.errors));
+    QVERIFY(QFile::exists(out));
+}
+
+// A backup's image given to write puts back the radio that was read.
+void KestraCliTest::backupImageWritesTheRadioBack()
+{
+    QTemporaryDir home;
+    const DataHome use(home.path());
+    const QString before = m_dir.filePath(QStringLiteral("before.t06"));
+    const QString changed = m_dir.filePath(QStringLiteral("changed.t06"));
+    const QString after = m_dir.filePath(QStringLiteral("after.t06"));
+    Outcome outcome = run(QStringList{"read", "--port", m_device, "-o", before} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    const QDir folder(home.filePath(QStringLiteral("ORT-Kestra/backups")));
+    const QStringList images = folder.entryList({QStringLiteral("*.img")}, QDir::Files);
+    QCOMPARE(images.size(), 1);
+
+    // Something else goes into the radio: another time-out, and channel 1 on another frequency.
+    QFile::remove(changed);
+    QVERIFY(QFile::copy(before, changed));
+    QVERIFY(replaceInFile(changed, "\r\nTOT 3", "\r\nTOT 5"));
+    QVERIFY(replaceInFile(changed, "\r\nCH001 | 4", "\r\nCH001 | 3"));
+    outcome = run(QStringList{"write", "--port", m_device, "-i", changed} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    outcome = run(QStringList{"read", "--port", m_device, "-o", after} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    QVERIFY(contents(after) != contents(before));
+
+    outcome = run(QStringList{"write", "--port", m_device, "-i", folder.filePath(images[0])} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    outcome = run(QStringList{"read", "--port", m_device, "-o", after} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    QCOMPARE(contents(after), contents(before));
+}
+
+void KestraCliTest::diffCommand_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines"); // on stdout, or the start of the message on stderr
+    const QString image = m_dir.filePath(QStringLiteral("radio.img"));
+    const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
+    const QString changed = m_dir.filePath(QStringLiteral("diff-changed.t06"));
+    QFile::remove(changed);
+    QFile::copy(radio, changed);
+    replaceInFile(changed, "\r\nTOT 3", "\r\nTOT 5");
+    replaceInFile(changed, "\r\nCH001 | 4", "\r\nCH001 | 3");
+    replaceInFile(changed, "\r\nCH003 | 4", "\r\nCH003 |  | ");
+
+    QTest::newRow("an image and its channel file") << QStringList{image, radio} << 0 << QStringList{"No differences."};
+    QTest::newRow("changed") << QStringList{image, changed} << 1
+                             << QStringList{"channel 001 RxFreq: \"438.50000\" -> \"338.50000\"", "channel 003 removed: RxFreq \"439.12500\"",
+                                            "setting TOT: \"3 3分钟\" -> \"5 5分钟\"",
+                                            "0 channels added, 1 removed, 1 changed; 1 setting changed."};
+    QTest::newRow("the other way") << QStringList{changed, image} << 1
+                                   << QStringList{"channel 001 RxFreq: \"338.50000\" -> \"438.50000\"", "channel 003 added: RxFreq \"439.12500\"",
+                                                  "setting TOT: \"5 5分钟\" -> \"3 3分钟\"",
+                                                  "1 channel added, 0 removed, 1 changed; 1 setting changed."};
+    QTest::newRow("password enabled") << QStringList{radio, m_dir.filePath(QStringLiteral("password.t06"))} << 1
+                                      << QStringList{"setting mima enabl: \"0\" -> \"1\"", "0 channels added, 0 removed, 0 changed; 1 setting changed."};
+    const QString missing = m_dir.filePath(QStringLiteral("missing.img"));
+    QTest::newRow("missing file") << QStringList{image, missing} << 2 << QStringList{"kestra-cli diff: " + missing};
+    QTest::newRow("image of the wrong size") << QStringList{m_dir.filePath(QStringLiteral("short.img")), image} << 2
+                                             << QStringList{"kestra-cli diff: " + m_dir.filePath(QStringLiteral("short.img")) + ": a memory image"};
+    QTest::newRow("one file") << QStringList{image} << 2 << QStringList{"kestra-cli diff: B is required"};
+}
+
+void KestraCliTest::diffCommand()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    const Outcome outcome = run(QStringList{"diff"} + files + noSettings());
+    QVERIFY2(outcome.exitCode == exitCode, qPrintable(QStringLiteral("exit %1: %2").arg(outcome.exitCode).arg(outcome.errors)));
+    if (exitCode == 2) {
+        QVERIFY2(outcome.errors.startsWith(lines[0]), qPrintable(outcome.errors));
+        return;
+    }
+    QCOMPARE(outcome.errors, QString());
+    const QStringList printed = outcome.output.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(printed.size(), lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(printed[i].startsWith(lines[i]), qPrintable(printed[i]));
+}
+
+// A dry run opens no port (this one does not exist) and tells what the write would send.
+void KestraCliTest::dryRun_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines"); // expected among stdout's lines, or the start of stderr
+    const QString image = m_dir.filePath(QStringLiteral("radio.img"));
+    const QString changed = m_dir.filePath(QStringLiteral("dry-changed.t06"));
+    QFile::remove(changed);
+    QFile::copy(m_dir.filePath(QStringLiteral("radio.t06")), changed);
+    replaceInFile(changed, "\r\nTOT 3", "\r\nTOT 5");
+    const QStringList dryRun = QStringList{"write", "--dry-run", "--port", "/dev/kestra-none"} + noSettings();
+    // 199 records and aliases, power-on message, options, keys, 5 call-list blocks, 8 cleared, own ID, PTT ID
+    // codes, each frame with its acknowledge: 199 * 40 + 419 bytes; handshake, acknowledge, band check and end command: 55.
+    const QString figures = QStringLiteral("416 blocks; 8434 bytes on the wire with the handshake, the band check and "
+                                           "the radio's replies; 8.8 s at 9600 baud (10 bits a byte).");
+    QTest::newRow("figures") << dryRun + QStringList{"-i", image} << 0
+                             << QStringList{"  0310  16  channel 001 record    4385000043850000FF000281FFFFFD00",
+                                            "  1C38   8  channel 199 alias     0F0F0F0F0F0FFFFF",
+                                            "  0290  11  keys and DTMF system  FEF422050A0A1E1E0A7114", figures};
+    QTest::newRow("with the password") << dryRun + QStringList{"-i", m_dir.filePath(QStringLiteral("password.t06")), "--password", "123456"}
+                                       << 0 << QStringList{"  02D0   6  password              010203040506",
+                                                           "417 blocks; 8448 bytes on the wire"};
+    QTest::newRow("against the radio") << dryRun + QStringList{"-i", changed, "--against", image} << 0
+                                       << QStringList{figures, "What the write changes in " + image + ":",
+                                                      "setting TOT: \"3 3分钟\" -> \"5 5分钟\"",
+                                                      "0 channels added, 0 removed, 0 changed; 1 setting changed."};
+    QTest::newRow("against itself") << dryRun + QStringList{"-i", image, "--against", image} << 0 << QStringList{"No differences."};
+    const QString missing = m_dir.filePath(QStringLiteral("missing.t06"));
+    QTest::newRow("against a missing file") << dryRun + QStringList{"-i", image, "--against", missing} << 2
+                                            << QStringList{"kestra-cli write: " + missing};
+    QTest::newRow("against without --dry-run") << QStringList{"write", "--port", "virtual", "-i", image, "--against", image} << 2
+                                               << QStringList{"kestra-cli write: --against goes with --dry-run"};
+}
+
+void KestraCliTest::dryRun()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    const Outcome outcome = run(args);
+    QVERIFY2(outcome.exitCode == exitCode, qPrintable(QStringLiteral("exit %1: %2").arg(outcome.exitCode).arg(outcome.errors)));
+    if (exitCode != 0) {
+        QVERIFY2(outcome.errors.startsWith(lines[0]), qPrintable(outcome.errors));
+        return;
+    }
+    QCOMPARE(outcome.errors, QString());
+    const QStringList printed = outcome.output.split('\n');
+    for (const QString &line : lines) {
+        const bool found = std::any_of(printed.begin(), printed.end(), [&line](const QString &p) { return p.startsWith(line); });
+        QVERIFY2(found, qPrintable(line));
+    }
 }
 
 QTEST_GUILESS_MAIN(KestraCliTest)
