@@ -3,17 +3,12 @@
 #include "link/Frame.h"
 #include "link/LinkClock.h"
 #include "link/Transport.h"
+#include "model/HexText.h"
 
 namespace {
 
 constexpr int HandshakeAttempts = 6;
 constexpr qint64 UsPerMs = 1000;
-
-// A data frame whose checksum is right and which carries the whole block.
-bool isWholeBlock(const QString &reply, int length)
-{
-    return hasValidChecksum(reply) && replyData(reply).size() == length;
-}
 
 } // namespace
 
@@ -22,82 +17,87 @@ LinkEngine::LinkEngine(Transport &transport, const LinkOptions &options, RunCont
 {
 }
 
-void LinkEngine::SendFrame(const QString &hex)
+void LinkEngine::trace(const QString &line) const
 {
-    const QByteArray frame = BuildFrame(hex);
-    // The echo of a single-head cable is the frame with its checksum.
-    m_echoLength = int(hex.size()) + 2;
+    if (m_control.trace)
+        m_control.trace(line);
+}
+
+void LinkEngine::SendFrame(const QByteArray &frame)
+{
     // Whatever is still in the line belongs to an earlier exchange.
-    m_bytesReceived += m_transport.read(0).size();
+    const QByteArray stale = m_transport.read(0);
+    m_bytesReceived += stale.size();
+    if (!stale.isEmpty())
+        trace(QStringLiteral("discarded %1 bytes: %2").arg(stale.size()).arg(toHexText(stale)));
     m_receiveBuffer.clear();
+    m_echo = m_options.commMode == CommModeSingleHead ? frame : QByteArray();
+    trace(QStringLiteral("> %1").arg(toHexText(frame)));
     if (m_transport.write(frame))
         m_bytesSent += frame.size();
 }
 
 void LinkEngine::receive(const QByteArray &bytes)
 {
-    if (bytes.isEmpty())
-        return;
     m_bytesReceived += bytes.size();
-    m_receiveBuffer += toHexText(bytes);
     // A single-head cable hands back what we sent before the radio's reply.
-    // Only once more than the echo is there can it be cut off safely.
-    if (m_echoLength != 0 && m_options.commMode == CommModeSingleHead && m_receiveBuffer.size() > m_echoLength) {
-        m_receiveBuffer.remove(0, m_echoLength);
-        m_echoLength = 0;
-    }
+    qsizetype echoed = 0;
+    while (echoed < bytes.size() && echoed < m_echo.size() && bytes.at(echoed) == m_echo.at(echoed))
+        ++echoed;
+    m_echo = echoed < bytes.size() ? QByteArray() : m_echo.mid(echoed);
+    m_receiveBuffer += bytes.mid(echoed);
 }
 
-bool LinkEngine::replyComplete(Expect expect) const
+Reply LinkEngine::exchange(const Request &request)
 {
-    if (expect == Expect::Nothing)
-        return false;
-    if (m_options.commMode == CommModeSingleHead && m_echoLength != 0)
-        return false;
-    const QString &buffer = m_receiveBuffer;
-    if (buffer.size() < 2)
-        return false;
-    const QStringView head = QStringView(buffer).left(2);
-    int frameBytes = 0;
-    if (head == QLatin1String("09")) {
-        frameBytes = 3;
-    } else if (head == QLatin1String("06")) {
-        frameBytes = expect == Expect::Identification ? int(IdentificationReply.size() / 2) : 3;
-    } else if (head == QLatin1String("57")) {
-        if (buffer.size() < 4)
-            return false;
-        frameBytes = buffer.mid(2, 2).toInt(nullptr, 16) + 3;
-    } else {
-        // Nothing the radio sends: wait for the deadline, then judge.
-        return false;
-    }
-    return buffer.size() >= frameBytes * 2;
-}
-
-QString LinkEngine::collectReply(int waitMs, Expect expect)
-{
+    SendFrame(request.frame);
     LinkClock &clock = m_transport.clock();
-    const int margin = expect == Expect::Nothing ? 0 : m_options.extraWaitMs;
-    const qint64 deadline = clock.nowUs() + (waitMs + margin) * UsPerMs;
-    const bool fast = m_options.pacing == Pacing::Fast;
+    const bool expectsReply = request.answer != ReplyKind::Nothing;
+    const int margin = expectsReply ? m_options.extraWaitMs : 0;
+    const qint64 deadline = clock.nowUs() + (request.waitMs + margin) * UsPerMs;
+    const bool fast = m_options.pacing == Pacing::Fast && expectsReply;
     // The reply is judged by what has arrived once the port is drained, not
     // by the clock: a process paused past the deadline still sees its reply.
     for (;;) {
         receive(m_transport.read(0));
-        if (fast && replyComplete(expect))
+        if (fast && readFrameStart(m_receiveBuffer).state == FrameStart::State::Whole)
             break;
         const qint64 remaining = deadline - clock.nowUs();
         if (remaining <= 0)
             break;
         receive(m_transport.read(remaining));
     }
-    return m_receiveBuffer;
+    if (expectsReply && !m_receiveBuffer.isEmpty())
+        trace(QStringLiteral("< %1").arg(toHexText(m_receiveBuffer)));
+    return judgeReply(m_receiveBuffer);
 }
 
-QString LinkEngine::exchange(const QString &hex, int waitMs, Expect expect)
+std::optional<Reply> LinkEngine::transfer(const Request &request, TransferRule rule, RunFailure refused)
 {
-    SendFrame(hex);
-    return collectReply(waitMs, expect);
+    int repeats = 0;
+    for (;;) {
+        if (cancelled())
+            return std::nullopt;
+        const Reply reply = exchange(request);
+        switch (judgeAnswer(request, reply)) {
+        case Verdict::Answered:
+            if (rule == TransferRule::Counted)
+                m_retryBudget = InitialRetryBudget;
+            return reply;
+        case Verdict::Repeat:
+            if (++repeats > m_options.repeatLimit) {
+                fail(RunFailure::TooManyRepeats, request.address);
+                return std::nullopt;
+            }
+            break;
+        case Verdict::Refused:
+            if (rule == TransferRule::Strict || --m_retryBudget <= 0) {
+                fail(refused, request.address);
+                return std::nullopt;
+            }
+            break;
+        }
+    }
 }
 
 bool LinkEngine::cancelled()
@@ -120,10 +120,11 @@ void LinkEngine::fail(RunFailure failure, int address, const QString &detail)
 
 bool LinkEngine::handshake()
 {
+    const Request request{handshakeFrame(), ReplyKind::Identification, -1, -1, ShortWaitMs, false};
     for (int attempt = 0; attempt < HandshakeAttempts; ++attempt) {
         if (cancelled())
             return false;
-        if (exchange(HandshakeFrame, ShortWaitMs, Expect::Identification) == IdentificationReply)
+        if (judgeAnswer(request, exchange(request)) == Verdict::Answered)
             return true;
     }
     fail(RunFailure::NoIdentification);
@@ -132,81 +133,29 @@ bool LinkEngine::handshake()
 
 bool LinkEngine::acknowledge()
 {
-    for (int repeats = 0; repeats <= m_options.repeatLimit; ++repeats) {
-        if (cancelled())
-            return false;
-        const QString reply = exchange(AcknowledgeRequest, ShortWaitMs, Expect::Reply);
-        if (isBusy(reply))
-            continue;
-        if (isAcknowledge(reply))
-            return true;
-        fail(RunFailure::NotAcknowledged);
-        return false;
-    }
-    fail(RunFailure::TooManyRepeats);
-    return false;
+    const Request request{acknowledgeFrame(), ReplyKind::Acknowledge, -1, -1, ShortWaitMs, true};
+    return transfer(request, TransferRule::Strict, RunFailure::NotAcknowledged).has_value();
 }
 
 void LinkEngine::endCommand()
 {
     // No reply is examined; the wait gives the radio its time before the port closes.
-    exchange(EndCommand, ShortWaitMs, Expect::Nothing);
+    exchange(Request{endFrame(), ReplyKind::Nothing, -1, -1, ShortWaitMs, false});
 }
 
 std::optional<QByteArray> LinkEngine::ReadBlock(int address, int length, TransferRule rule)
 {
-    const QString request = readRequest(address, length);
-    int repeats = 0;
-    for (;;) {
-        if (cancelled())
-            return std::nullopt;
-        const QString reply = exchange(request, BlockWaitMs, Expect::Reply);
-        // Busy, a wrong checksum or a cut-off block: ask again, up to the bound.
-        if (isBusy(reply) || (isDataFrame(reply) && !isWholeBlock(reply, length))) {
-            if (++repeats > m_options.repeatLimit) {
-                fail(RunFailure::TooManyRepeats, address);
-                return std::nullopt;
-            }
-            continue;
-        }
-        if (!isDataFrame(reply)) {
-            if (rule == TransferRule::Strict || --m_retryBudget <= 0) {
-                fail(RunFailure::BlockFailed, address);
-                return std::nullopt;
-            }
-            continue;
-        }
-        if (rule == TransferRule::Counted)
-            m_retryBudget = InitialRetryBudget;
-        return replyData(reply);
-    }
+    const Request request{readRequest(address, length), ReplyKind::Data, address, length, BlockWaitMs, true};
+    const std::optional<Reply> reply = transfer(request, rule, RunFailure::BlockFailed);
+    if (!reply)
+        return std::nullopt;
+    return reply->frame.data();
 }
 
 bool LinkEngine::WriteBlock(int address, const QByteArray &data, TransferRule rule)
 {
-    const QString frame = writeFrame(address, data);
-    int repeats = 0;
-    for (;;) {
-        if (cancelled())
-            return false;
-        const QString reply = exchange(frame, BlockWaitMs, Expect::Reply);
-        if (isAcknowledge(reply)) {
-            if (rule == TransferRule::Counted)
-                m_retryBudget = InitialRetryBudget;
-            return true;
-        }
-        if (isBusy(reply)) {
-            if (++repeats > m_options.repeatLimit) {
-                fail(RunFailure::TooManyRepeats, address);
-                return false;
-            }
-            continue;
-        }
-        if (rule == TransferRule::Strict || --m_retryBudget <= 0) {
-            fail(RunFailure::BlockFailed, address);
-            return false;
-        }
-    }
+    const Request request{dataFrame(address, data), ReplyKind::Acknowledge, address, -1, BlockWaitMs, true};
+    return transfer(request, rule, RunFailure::BlockFailed).has_value();
 }
 
 void LinkEngine::step()

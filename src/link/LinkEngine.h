@@ -1,8 +1,9 @@
 #pragma once
 
+#include "link/Reply.h"
 #include "link/RunResult.h"
+#include "model/CommMode.h"
 #include "model/MemoryMap.h"
-#include "model/RadioConfig.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,6 +33,8 @@ struct RunControl {
     std::atomic_bool cancel{false};
     // ProgressCount after each step, from whatever thread runs the transfer.
     std::function<void(int)> progress;
+    // One line per frame sent, reply judged and bytes thrown away, as HexText.
+    std::function<void(const QString &)> trace;
 };
 
 constexpr int ProgressMaximum = 218;
@@ -70,22 +73,22 @@ public:
     qint64 bytesReceived() const { return m_bytesReceived; }
 
 private:
-    // What ends an exchange early in fast pacing.
-    enum class Expect { Reply, Identification, Nothing };
-
-    // Build the frame, forget what was received, send it.
-    void SendFrame(const QString &hex);
+    // Forget what was received, send the frame.
+    void SendFrame(const QByteArray &frame);
     void receive(const QByteArray &bytes);
-    bool replyComplete(Expect expect) const;
-    QString collectReply(int waitMs, Expect expect);
-    QString exchange(const QString &hex, int waitMs, Expect expect);
+    void trace(const QString &line) const;
+    // One frame out and its reply judged.
+    Reply exchange(const Request &request);
+    // Exchanges until the request is answered, repeating by the retry policy
+    // and the block's rule; nothing when the run has failed.
+    std::optional<Reply> transfer(const Request &request, TransferRule rule, RunFailure refused);
 
     Transport &m_transport;
     LinkOptions m_options;
     RunControl &m_control;
     RunResult m_result;
-    QString m_receiveBuffer;
-    int m_echoLength = 0;
+    QByteArray m_receiveBuffer;
+    QByteArray m_echo; // single-head cable: what is still to come back of the frame sent
     int m_retryBudget = InitialRetryBudget;
     int m_progress = 0;
     qint64 m_bytesSent = 0;

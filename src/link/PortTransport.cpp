@@ -4,7 +4,7 @@
 #include "link/SerialTransport.h"
 #include "link/VirtualRadio.h"
 #include "link/VirtualRadioTransport.h"
-#include "model/RadioConfig.h"
+#include "model/CommMode.h"
 
 namespace {
 

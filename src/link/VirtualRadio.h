@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/FrameReader.h"
 #include "model/MemoryImage.h"
 
 #include <QByteArray>
@@ -43,7 +44,7 @@ public:
 private:
     enum class State { Idle, Identified, Programming };
 
-    QByteArray answer(const QByteArray &frame);
+    QByteArray answer(const Frame &frame);
     QByteArray readReply(int address, int length);
     QByteArray writeReply(int address, const QByteArray &data);
     // Takes the garbage fault's turn for this address.

@@ -1,17 +1,14 @@
 #include "link/Frame.h"
+#include "link/FrameReader.h"
 #include "link/LinkEngine.h"
 #include "link/TransferRun.h"
 #include "link/VirtualRadio.h"
 #include "link/VirtualRadioTransport.h"
+#include "model/HexText.h"
 
 #include <QtTest>
 
 namespace {
-
-QString framed(const QString &hex)
-{
-    return toHexText(BuildFrame(hex));
-}
 
 // A radio on a cable whose waits cost nothing: tests never depend on the machine's speed.
 struct Fixture {
@@ -22,7 +19,7 @@ struct Fixture {
     RunControl control;
 
     RunResult run(const Procedure &procedure = {}) { return runTransfer(transport, options, control, procedure); }
-    int count(const QString &hex) const { return int(radio.frames().count(framed(hex))); }
+    int count(const QByteArray &frame) const { return int(radio.frames().count(toHexText(frame))); }
 };
 
 // Reads the first three channel records with the counted rule.
@@ -63,20 +60,23 @@ private slots:
 
 void LinkEngineTest::checksums_data()
 {
-    QTest::addColumn<QString>("hex");
     QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("band limit request") << readRequest(0x02C0, 16) << QByteArray::fromHex("520302C01083");
-    QTest::newRow("acknowledge") << AcknowledgeRequest << QByteArray::fromHex("060006");
-    QTest::newRow("end command") << EndCommand << QByteArray::fromHex("64016F0A");
     QTest::newRow("channel 1 record") << readRequest(0x0310, 16) << QByteArray::fromHex("5203031010") + char(0x52 ^ 0x03 ^ 0x03 ^ 0x10 ^ 0x10);
+    QTest::newRow("acknowledge") << acknowledgeFrame() << QByteArray::fromHex("060006");
+    QTest::newRow("end command") << endFrame() << QByteArray::fromHex("64016F0A");
+    QTest::newRow("handshake") << handshakeFrame() << BuildFrame(QByteArray::fromHex("8484E25E5D4C1A53"));
+    QTest::newRow("identification") << identificationFrame() << QByteArray::fromHex("06065465736D61723C");
+    QTest::newRow("busy") << busyFrame() << QByteArray::fromHex("090009");
 }
 
 void LinkEngineTest::checksums()
 {
-    QFETCH(QString, hex);
     QFETCH(QByteArray, frame);
-    QCOMPARE(BuildFrame(hex), frame);
-    QVERIFY(hasValidChecksum(toHexText(frame)));
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(frame, bytes);
+    QVERIFY(Frame(frame).hasValidChecksum());
 }
 
 void LinkEngineTest::handshakeAtThirdAttempt()
@@ -85,9 +85,9 @@ void LinkEngineTest::handshakeAtThirdAttempt()
     f.radio.faults().handshakeFromAttempt = 3;
     const RunResult result = f.run(readThreeChannels);
     QVERIFY(result.ok());
-    const QStringList expected{framed(HandshakeFrame), framed(HandshakeFrame), framed(HandshakeFrame),
-                               framed(AcknowledgeRequest), framed(readRequest(0x0310, 16)),
-                               framed(readRequest(0x0320, 16)), framed(readRequest(0x0330, 16)), framed(EndCommand)};
+    const QStringList expected{toHexText(handshakeFrame()), toHexText(handshakeFrame()), toHexText(handshakeFrame()),
+                               toHexText(acknowledgeFrame()), toHexText(readRequest(0x0310, 16)),
+                               toHexText(readRequest(0x0320, 16)), toHexText(readRequest(0x0330, 16)), toHexText(endFrame())};
     QCOMPARE(f.radio.frames(), expected);
 }
 
@@ -99,7 +99,7 @@ void LinkEngineTest::noRadioThenSecondRun()
     const RunResult failed = f.run();
     QCOMPARE(failed.status, RunStatus::Failed);
     QCOMPARE(failed.failure, RunFailure::NoIdentification);
-    const QStringList expected = QStringList(6, framed(HandshakeFrame)) << framed(EndCommand);
+    const QStringList expected = QStringList(6, toHexText(handshakeFrame())) << toHexText(endFrame());
     QCOMPARE(f.radio.frames(), expected);
     // Settling after the port opens, six unanswered handshakes and the end command, 70 ms each.
     QCOMPARE(f.clock.nowUs() - start, qint64(150 + 7 * 70) * 1000);
@@ -165,7 +165,7 @@ void LinkEngineTest::readRules()
         QVERIFY(!data);
         QCOMPARE(result.address, 0x0310);
     }
-    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+    QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
 }
 
 void LinkEngineTest::endlessBusyEndsTheRun()
@@ -178,7 +178,7 @@ void LinkEngineTest::endlessBusyEndsTheRun()
     QCOMPARE(result.failure, RunFailure::TooManyRepeats);
     QCOMPARE(result.address, 0x02C0);
     QCOMPARE(f.count(readRequest(0x02C0, 16)), f.options.repeatLimit + 1);
-    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+    QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
 }
 
 void LinkEngineTest::writeRules_data()
@@ -207,7 +207,7 @@ void LinkEngineTest::writeRules()
         engine.WriteBlock(0x0400, data, TransferRule(rule));
     });
     QCOMPARE(result.ok(), ok);
-    QCOMPARE(f.count(writeFrame(0x0400, data)), sent);
+    QCOMPARE(f.count(dataFrame(0x0400, data)), sent);
     QCOMPARE(f.radio.image().block(0x0400, 16) == data, ok);
 }
 
@@ -230,7 +230,7 @@ void LinkEngineTest::singleHeadEcho()
     QCOMPARE(result.ok(), ok);
     if (!ok) {
         QCOMPARE(result.failure, RunFailure::NoIdentification);
-        QCOMPARE(f.count(HandshakeFrame), 6);
+        QCOMPARE(f.count(handshakeFrame()), 6);
     }
 }
 
@@ -244,7 +244,7 @@ void LinkEngineTest::cancelSendsEndCommand()
     const RunResult result = f.run(readThreeChannels);
     QCOMPARE(result.status, RunStatus::Cancelled);
     QCOMPARE(f.count(readRequest(0x0330, 16)), 0);
-    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+    QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
 }
 
 void LinkEngineTest::pacing_data()

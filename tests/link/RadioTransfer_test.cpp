@@ -5,20 +5,16 @@
 #include "link/VirtualRadioTransport.h"
 #include "link/WriteProcedure.h"
 #include "model/ImageDecoder.h"
+#include "model/HexText.h"
 #include "model/RadioConfig.h"
 
 #include <QtTest>
 
 namespace {
 
-QString framed(const QString &hex)
-{
-    return toHexText(BuildFrame(hex));
-}
-
 QString writeFramed(int address, const char *dataHex)
 {
-    return framed(writeFrame(address, QByteArray::fromHex(dataHex)));
+    return toHexText(dataFrame(address, QByteArray::fromHex(dataHex)));
 }
 
 // A radio on a cable whose waits cost nothing, and what a run reported.
@@ -132,8 +128,8 @@ void RadioTransferTest::failedRead()
     QCOMPARE(result.address, garbageAt);
     QVERIFY(result.describe().contains(hexNumber(garbageAt, 4)));
     const QStringList frames = f.radio.frames();
-    QCOMPARE(frames.at(frames.size() - 2), framed(readRequest(lastRequested, garbageAt >= 0x1600 ? 8 : 16)));
-    QCOMPARE(frames.last(), framed(EndCommand));
+    QCOMPARE(frames.at(frames.size() - 2), toHexText(readRequest(lastRequested, garbageAt >= 0x1600 ? 8 : 16)));
+    QCOMPARE(frames.last(), toHexText(endFrame()));
     QVERIFY(f.progress.isEmpty() || f.progress.last() < ProgressMaximum);
 }
 
@@ -164,11 +160,11 @@ void RadioTransferTest::writeOnlyChannelOne()
     QCOMPARE(f.stepsBeforeEnd(), steps);
     QCOMPARE(f.progress.last(), ProgressMaximum);
 
-    QStringList expected{framed(HandshakeFrame), framed(AcknowledgeRequest), framed(readRequest(0x02C0, 16)),
+    QStringList expected{toHexText(handshakeFrame()), toHexText(acknowledgeFrame()), toHexText(readRequest(0x02C0, 16)),
                          writeFramed(0x0310, "4385000043850000FF00FF00FFFFFF70"), writeFramed(0x1608, "1217010F0F0FFFFF")};
     for (int n = 2; n <= 199; ++n) {
-        expected << framed(writeFrame(0x0300 + 16 * n, QByteArray(16, char(0xFF))));
-        expected << framed(writeFrame(0x1600 + 8 * n, QByteArray::fromHex("0F0F0F0F0F0FFFFF")));
+        expected << toHexText(dataFrame(0x0300 + 16 * n, QByteArray(16, char(0xFF))));
+        expected << toHexText(dataFrame(0x1600 + 8 * n, QByteArray::fromHex("0F0F0F0F0F0FFFFF")));
     }
     const QStringList frames = f.radio.frames();
     QCOMPARE(frames.mid(0, expected.size()), expected);
@@ -182,7 +178,7 @@ void RadioTransferTest::writeOnlyChannelOne()
     QCOMPARE(frames.contains(passwordFrame), passwordOn);
     // The keys block goes out with 11 data bytes.
     QVERIFY(frames.filter(QRegularExpression(QStringLiteral("^570D0290"))).size() == 1);
-    QCOMPARE(frames.last(), framed(EndCommand));
+    QCOMPARE(frames.last(), toHexText(endFrame()));
     QCOMPARE(f.radio.image().block(0x0000, 0x80), QByteArray(0x80, char(0xFF)));
 }
 
@@ -198,7 +194,7 @@ void RadioTransferTest::refusedThirdAliasStopsLaterGroups()
     const QList<int> addresses = f.writtenAddresses();
     QCOMPARE(addresses.size(), 2 * 199);
     QCOMPARE(addresses.last(), 0x1600 + 8 * 199);
-    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+    QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
 }
 
 void RadioTransferTest::blankBandMemoryWritesNothing()
@@ -212,7 +208,7 @@ void RadioTransferTest::blankBandMemoryWritesNothing()
     QCOMPARE(result.failure, RunFailure::BlankBandMemory);
     QVERIFY(f.writtenAddresses().isEmpty());
     QCOMPARE(f.radio.image(), before);
-    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+    QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
 }
 
 void RadioTransferTest::roundTrip()

@@ -1,0 +1,72 @@
+#include "link/Reply.h"
+
+#include "link/Frame.h"
+
+namespace {
+
+ReplyKind kindOfReply(FrameKind kind)
+{
+    switch (kind) {
+    case FrameKind::Busy:
+        return ReplyKind::Busy;
+    case FrameKind::Acknowledge:
+        return ReplyKind::Acknowledge;
+    case FrameKind::Identification:
+        return ReplyKind::Identification;
+    case FrameKind::Data:
+        return ReplyKind::Data;
+    default:
+        return ReplyKind::Other;
+    }
+}
+
+bool isAnswer(const Request &request, const Reply &reply)
+{
+    if (reply.kind != request.answer)
+        return false;
+    switch (reply.kind) {
+    case ReplyKind::Identification:
+        return reply.frame.bytes() == identificationFrame();
+    case ReplyKind::Data:
+        return reply.frame.length() == request.length;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+Reply judgeReply(const QByteArray &buffer)
+{
+    const FrameStart start = readFrameStart(buffer);
+    switch (start.state) {
+    case FrameStart::State::Empty:
+        return {};
+    case FrameStart::State::Noise:
+        return {ReplyKind::Other, {}, 0};
+    case FrameStart::State::Partial:
+        return {ReplyKind::Damaged, {}, start.missing};
+    case FrameStart::State::Whole:
+        break;
+    }
+    // Two answers in one buffer are never taken for one.
+    if (start.length != buffer.size())
+        return {ReplyKind::Damaged, {}, 0};
+    Frame frame(buffer);
+    if (!frame.hasValidChecksum())
+        return {ReplyKind::Damaged, frame, 0};
+    const ReplyKind kind = kindOfReply(frame.kind());
+    return {kind, std::move(frame), 0};
+}
+
+Verdict judgeAnswer(const Request &request, const Reply &reply)
+{
+    if (isAnswer(request, reply))
+        return Verdict::Answered;
+    if (reply.kind == ReplyKind::Busy || reply.kind == ReplyKind::Damaged)
+        return Verdict::Repeat;
+    // A data frame that is no whole block is damaged.
+    if (reply.kind == ReplyKind::Data && request.answer == ReplyKind::Data)
+        return Verdict::Repeat;
+    return Verdict::Refused;
+}
