@@ -9,6 +9,16 @@ namespace {
 
 constexpr int HandshakeAttempts = 6;
 constexpr qint64 UsPerMs = 1000;
+// A reply begun when the wait ran out: its remaining bytes are due within
+// their line time and this margin, which covers a USB adapter holding bytes
+// back for its latency timer (up to 16 ms).
+constexpr qint64 RestMarginUs = 20 * UsPerMs;
+// A reply not even begun when the wait ran out may still be on its way: it is
+// listened for this many waits longer.
+constexpr int GraceWaits = 2;
+// Before a repeat the line must have been silent this long, within the limit.
+constexpr qint64 QuietUs = 20 * UsPerMs;
+constexpr qint64 QuietLimitUs = 200 * UsPerMs;
 
 } // namespace
 
@@ -54,49 +64,110 @@ Reply LinkEngine::exchange(const Request &request)
     LinkClock &clock = m_transport.clock();
     const bool expectsReply = request.answer != ReplyKind::Nothing;
     const int margin = expectsReply ? m_options.extraWaitMs : 0;
-    const qint64 deadline = clock.nowUs() + (request.waitMs + margin) * UsPerMs;
-    const bool fast = m_options.pacing == Pacing::Fast && expectsReply;
+    qint64 deadline = clock.nowUs() + (request.waitMs + margin) * UsPerMs;
+    const bool fast = m_options.pacing == Pacing::Fast;
+    bool waited = false;                // the protocol's wait is over
+    bool graceLeft = request.mayBeLate;
+    int bytesDue = -1;                  // of a begun reply, when its deadline was last moved
     // The reply is judged by what has arrived once the port is drained, not
     // by the clock: a process paused past the deadline still sees its reply.
     for (;;) {
         receive(m_transport.read(0));
-        if (fast && readFrameStart(m_receiveBuffer).state == FrameStart::State::Whole)
+        const FrameStart start = readFrameStart(m_receiveBuffer);
+        if (expectsReply && start.state == FrameStart::State::Whole && (fast || waited))
             break;
-        const qint64 remaining = deadline - clock.nowUs();
-        if (remaining <= 0)
+        const qint64 now = clock.nowUs();
+        if (now >= deadline) {
+            waited = true;
+            if (!expectsReply || start.state == FrameStart::State::Whole)
+                break;
+            if (start.state == FrameStart::State::Partial && (bytesDue < 0 || start.missing < bytesDue)) {
+                // The reply has begun: wait for the rest as long as it keeps coming.
+                bytesDue = start.missing;
+                deadline = now + bytesDue * LineByteUs + RestMarginUs;
+                continue;
+            }
+            if (start.state == FrameStart::State::Empty && graceLeft) {
+                graceLeft = false;
+                deadline += GraceWaits * request.waitMs * UsPerMs;
+                continue;
+            }
             break;
-        receive(m_transport.read(remaining));
+        }
+        if (start.state == FrameStart::State::Partial)
+            // The rest of a begun frame takes its line time: wait for it in one go.
+            clock.sleepUs(qMin(bytesToCome(request, start) * LineByteUs, deadline - now));
+        else
+            receive(m_transport.read(deadline - now));
     }
     if (expectsReply && !m_receiveBuffer.isEmpty())
         trace(QStringLiteral("< %1").arg(toHexText(m_receiveBuffer)));
     return judgeReply(m_receiveBuffer);
 }
 
+int LinkEngine::bytesToCome(const Request &request, const FrameStart &start) const
+{
+    // Until its count has come, a reply that begins as the answer does is
+    // taken to be as long as the answer.
+    if (start.length == 0)
+        return qMax(start.missing, answerLength(request, m_receiveBuffer) - int(m_receiveBuffer.size()));
+    return start.missing;
+}
+
+void LinkEngine::settle(int bytesDue, qint64 quietUs)
+{
+    LinkClock &clock = m_transport.clock();
+    const qint64 limit = clock.nowUs() + QuietLimitUs;
+    qint64 lastArrival = clock.nowUs();
+    QByteArray discarded;
+    for (;;) {
+        const qint64 now = clock.nowUs();
+        const bool restCame = discarded.size() >= bytesDue;
+        if ((restCame && now - lastArrival >= quietUs) || now >= limit)
+            break;
+        const qint64 until = restCame ? qMin(limit, lastArrival + quietUs) : limit;
+        const QByteArray bytes = m_transport.read(until - now);
+        if (!bytes.isEmpty()) {
+            discarded += bytes;
+            lastArrival = clock.nowUs();
+        }
+    }
+    m_bytesReceived += discarded.size();
+    if (!discarded.isEmpty())
+        trace(QStringLiteral("discarded %1 bytes: %2").arg(discarded.size()).arg(toHexText(discarded)));
+}
+
 std::optional<Reply> LinkEngine::transfer(const Request &request, TransferRule rule, RunFailure refused)
 {
     int repeats = 0;
+    // An earlier copy of the request went unanswered or its answer was cut
+    // off: that answer may still come, and must not be taken for the next
+    // request's.
+    bool answerOwed = false;
     for (;;) {
         if (cancelled())
             return std::nullopt;
         const Reply reply = exchange(request);
-        switch (judgeAnswer(request, reply)) {
-        case Verdict::Answered:
+        const Verdict verdict = judgeAnswer(request, reply);
+        if (verdict == Verdict::Answered) {
             if (rule == TransferRule::Counted)
                 m_retryBudget = InitialRetryBudget;
+            if (answerOwed)
+                settle(0, request.waitMs * UsPerMs);
             return reply;
-        case Verdict::Repeat:
-            if (++repeats > m_options.repeatLimit) {
-                fail(RunFailure::TooManyRepeats, request.address);
-                return std::nullopt;
-            }
-            break;
-        case Verdict::Refused:
-            if (rule == TransferRule::Strict || --m_retryBudget <= 0) {
-                fail(refused, request.address);
-                return std::nullopt;
-            }
-            break;
         }
+        if (verdict == Verdict::Repeat && ++repeats > m_options.repeatLimit) {
+            fail(RunFailure::TooManyRepeats, request.address);
+            return std::nullopt;
+        }
+        if (verdict == Verdict::Refused && (rule == TransferRule::Strict || --m_retryBudget <= 0)) {
+            fail(refused, request.address);
+            return std::nullopt;
+        }
+        answerOwed = answerOwed || reply.kind == ReplyKind::Nothing || reply.bytesDue > 0;
+        // Busy is an answer: the radio waits for the same frame again.
+        if (reply.kind != ReplyKind::Busy)
+            settle(reply.bytesDue, QuietUs);
     }
 }
 
@@ -120,12 +191,17 @@ void LinkEngine::fail(RunFailure failure, int address, const QString &detail)
 
 bool LinkEngine::handshake()
 {
+    // Not listened for beyond its wait: a late identification answers the
+    // next handshake just as well, and a radio that is off costs 70 ms a try.
     const Request request{handshakeFrame(), ReplyKind::Identification, -1, -1, ShortWaitMs, false};
     for (int attempt = 0; attempt < HandshakeAttempts; ++attempt) {
         if (cancelled())
             return false;
-        if (judgeAnswer(request, exchange(request)) == Verdict::Answered)
+        const Reply reply = exchange(request);
+        if (judgeAnswer(request, reply) == Verdict::Answered)
             return true;
+        if (reply.kind != ReplyKind::Nothing)
+            settle(reply.bytesDue, QuietUs);
     }
     fail(RunFailure::NoIdentification);
     return false;

@@ -77,8 +77,17 @@ private:
     void SendFrame(const QByteArray &frame);
     void receive(const QByteArray &bytes);
     void trace(const QString &line) const;
-    // One frame out and its reply judged.
+    // One frame out and its reply judged. A reply begun when the wait runs
+    // out is waited for while its bytes keep coming; one not begun yet is
+    // listened for during a grace period when the request allows it.
     Reply exchange(const Request &request);
+    // Makes the line quiet before a repeat: waits until the bytes still due of
+    // a cut-off reply have come and then nothing has arrived for quietUs,
+    // within a bound. What arrives belongs to an earlier request and is
+    // thrown away.
+    void settle(int bytesDue, qint64 quietUs);
+    // Bytes still to come of the reply begun in the receive buffer.
+    int bytesToCome(const Request &request, const FrameStart &start) const;
     // Exchanges until the request is answered, repeating by the retry policy
     // and the block's rule; nothing when the run has failed.
     std::optional<Reply> transfer(const Request &request, TransferRule rule, RunFailure refused);

@@ -92,6 +92,10 @@ void PtyRadio::serve()
         const QByteArray bytes(buffer, int(n));
         if (m_radio.faults().echo)
             writeAll(m_master, bytes);
-        writeAll(m_master, m_radio.receive(bytes));
+        for (const ReplyPiece &piece : m_radio.receive(bytes)) {
+            if (piece.pauseUs > 0)
+                ::usleep(useconds_t(piece.pauseUs));
+            writeAll(m_master, piece.bytes);
+        }
     }
 }

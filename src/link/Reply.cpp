@@ -36,6 +36,25 @@ bool isAnswer(const Request &request, const Reply &reply)
 
 } // namespace
 
+int answerLength(const Request &request, QByteArrayView begun)
+{
+    QByteArray answer;
+    switch (request.answer) {
+    case ReplyKind::Acknowledge:
+        answer = acknowledgeFrame();
+        break;
+    case ReplyKind::Identification:
+        answer = identificationFrame();
+        break;
+    case ReplyKind::Data:
+        answer = dataFrame(request.address, QByteArray(request.length, 0));
+        break;
+    default:
+        return 0;
+    }
+    return !begun.isEmpty() && begun.at(0) == answer.at(0) ? int(answer.size()) : 0;
+}
+
 Reply judgeReply(const QByteArray &buffer)
 {
     const FrameStart start = readFrameStart(buffer);
@@ -63,10 +82,19 @@ Verdict judgeAnswer(const Request &request, const Reply &reply)
 {
     if (isAnswer(request, reply))
         return Verdict::Answered;
-    if (reply.kind == ReplyKind::Busy || reply.kind == ReplyKind::Damaged)
+    switch (reply.kind) {
+    case ReplyKind::Busy:
+    case ReplyKind::Damaged:
         return Verdict::Repeat;
-    // A data frame that is no whole block is damaged.
-    if (reply.kind == ReplyKind::Data && request.answer == ReplyKind::Data)
+    // A whole frame that answers some other request: a late answer to an
+    // earlier one, which the line must be rid of.
+    case ReplyKind::Acknowledge:
+    case ReplyKind::Identification:
+    case ReplyKind::Data:
         return Verdict::Repeat;
+    case ReplyKind::Nothing:
+    case ReplyKind::Other:
+        break;
+    }
     return Verdict::Refused;
 }

@@ -34,10 +34,16 @@ struct Request {
     bool mayBeLate = false; // a reply still on its way after the wait is taken
 };
 
+// The answer's length in bytes (3 for an acknowledge, 9 for the
+// identification, the block and 5 for a read) when the bytes begun begin as
+// the answer does; 0 otherwise.
+int answerLength(const Request &request, QByteArrayView begun);
+
 // The one retry policy of the link, for reads, writes and the acknowledge step.
 enum class Verdict {
     Answered,
-    Repeat,  // busy or damaged: the same frame goes out again, up to the repeat limit
+    Repeat,  // busy, damaged, or the answer to another request: the same
+             // frame goes out again, up to the repeat limit
     Refused, // anything else: the block's rule decides
 };
 Verdict judgeAnswer(const Request &request, const Reply &reply);

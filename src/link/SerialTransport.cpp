@@ -59,7 +59,9 @@ QByteArray SerialTransport::read(qint64 maxWaitUs)
 {
     if (!isOpen())
         return {};
-    if (m_port->bytesAvailable() == 0 && maxWaitUs > 0)
-        m_port->waitForReadyRead(int(qMax<qint64>(1, maxWaitUs / 1000)));
+    // Without an event loop, bytes reach the port object only while it waits
+    // for them, even when they are already there.
+    if (m_port->bytesAvailable() == 0)
+        m_port->waitForReadyRead(maxWaitUs > 0 ? int(qMax<qint64>(1, maxWaitUs / 1000)) : 0);
     return m_port->readAll();
 }

@@ -5,6 +5,10 @@
 
 class LinkClock;
 
+// One byte on the programming cable: 9600 baud, a start bit, 8 data bits,
+// a stop bit.
+constexpr qint64 LineByteUs = 10 * 1000000 / 9600;
+
 // The byte pipe to the radio. The exchange engine owns the protocol; a
 // transport only moves bytes and knows how to wait for them.
 class Transport {

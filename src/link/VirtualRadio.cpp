@@ -56,19 +56,39 @@ void VirtualRadio::blankBandMemory()
     m_image.setBlock(band.address, QByteArray(band.readLength, char(0xFF)));
 }
 
-QByteArray VirtualRadio::receive(const QByteArray &bytes)
+RadioReply VirtualRadio::receive(const QByteArray &bytes)
 {
     m_pending += bytes;
     // Line noise is skipped: the radio resynchronises on the next frame.
     FrameSplit split = splitFrames(m_pending);
     m_pending = split.rest;
-    QByteArray replies;
+    RadioReply replies;
     for (const Frame &frame : split.frames) {
         m_frames.append(toHexText(frame.bytes()));
-        if (frame.hasValidChecksum()) // a damaged frame is not answered
-            replies += answer(frame);
+        if (!frame.hasValidChecksum()) // a damaged frame is not answered
+            continue;
+        const QByteArray reply = answer(frame);
+        if (m_faults.silent || reply.isEmpty())
+            continue;
+        for (ReplyPiece &piece : timed(frame.address(), reply))
+            replies.push_back(std::move(piece));
     }
-    return m_faults.silent ? QByteArray() : replies;
+    return replies;
+}
+
+RadioReply VirtualRadio::timed(int address, const QByteArray &reply)
+{
+    for (LateReply &late : m_faults.lateReplies) {
+        if (late.address != address || address < 0 || late.times == 0)
+            continue;
+        if (late.times > 0)
+            --late.times;
+        RadioReply pieces{{0, reply.left(late.onTime)}, {late.lateMs * 1000, reply.mid(late.onTime)}};
+        if (late.twice)
+            pieces.push_back({0, reply});
+        return pieces;
+    }
+    return {{0, reply}};
 }
 
 QByteArray VirtualRadio::answer(const Frame &frame)

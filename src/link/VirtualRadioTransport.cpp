@@ -21,7 +21,7 @@ void VirtualRadioTransport::close()
     m_incoming.clear();
 }
 
-void VirtualRadioTransport::deliver(const QByteArray &bytes, qint64 fromUs)
+qint64 VirtualRadioTransport::deliver(const QByteArray &bytes, qint64 fromUs)
 {
     qint64 at = fromUs;
     for (char byte : bytes) {
@@ -30,6 +30,7 @@ void VirtualRadioTransport::deliver(const QByteArray &bytes, qint64 fromUs)
         m_incoming.push_back({at, byte});
     }
     m_lineFreeUs = qMax(m_lineFreeUs, at);
+    return at;
 }
 
 bool VirtualRadioTransport::write(const QByteArray &bytes)
@@ -44,8 +45,21 @@ bool VirtualRadioTransport::write(const QByteArray &bytes)
     m_lineFreeUs = sent;
     if (m_radio.faults().echo)
         deliver(bytes, start);
-    deliver(m_radio.receive(bytes), sent);
+    qint64 at = sent;
+    for (const ReplyPiece &piece : m_radio.receive(bytes))
+        at = deliver(piece.bytes, at + piece.pauseUs);
     return true;
+}
+
+qint64 VirtualRadioTransport::burstEnd() const
+{
+    qint64 end = m_incoming.front().atUs;
+    for (const Arrival &arrival : m_incoming) {
+        if (arrival.atUs > end + LineByteUs)
+            break;
+        end = arrival.atUs;
+    }
+    return end;
 }
 
 QByteArray VirtualRadioTransport::read(qint64 maxWaitUs)
@@ -56,8 +70,8 @@ QByteArray VirtualRadioTransport::read(qint64 maxWaitUs)
     if (m_incoming.empty() || m_incoming.front().atUs > now) {
         if (maxWaitUs <= 0)
             return {};
-        const qint64 next = m_incoming.empty() ? now + maxWaitUs : qMin(now + maxWaitUs, m_incoming.front().atUs);
-        m_clock.sleepUs(next - now);
+        const qint64 until = now + maxWaitUs;
+        m_clock.sleepUs((m_incoming.empty() ? until : qMin(until, burstEnd())) - now);
     }
     QByteArray bytes;
     const qint64 until = m_clock.nowUs();

@@ -10,12 +10,12 @@ class VirtualRadio;
 
 // The cable to a virtual radio. By default the radio answers at once and
 // waits cost nothing on the given clock; in line-speed mode every byte takes
-// as long as on a 9600-baud line (10 bits a byte), both ways.
+// as long as on the real cable, both ways. The line carries one direction at
+// a time: a request goes out only once the radio has finished sending, late
+// replies included.
 class VirtualRadioTransport : public Transport {
 public:
     VirtualRadioTransport(VirtualRadio &radio, LinkClock &clock);
-
-    static constexpr qint64 LineByteUs = 10 * 1000000 / 9600;
 
     void setLineSpeed(bool on) { m_lineSpeed = on; }
     // A cable that cannot be opened, as an unplugged adapter.
@@ -34,7 +34,12 @@ private:
         qint64 atUs;
         char byte;
     };
-    void deliver(const QByteArray &bytes, qint64 fromUs);
+    // When the bytes that come back to back from the first one waiting have
+    // all arrived: like a serial driver, the cable hands bytes over once the
+    // line falls idle after them.
+    qint64 burstEnd() const;
+    // Puts the bytes on the line from the given time; returns when the last one has arrived.
+    qint64 deliver(const QByteArray &bytes, qint64 fromUs);
 
     VirtualRadio &m_radio;
     LinkClock &m_clock;

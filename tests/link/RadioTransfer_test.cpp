@@ -22,6 +22,7 @@ struct Fixture {
     VirtualRadio radio;
     SimulatedClock clock;
     VirtualRadioTransport transport{radio, clock};
+    LinkOptions options;
     RunControl control;
     QList<int> progress;
 
@@ -29,11 +30,11 @@ struct Fixture {
     {
         control.progress = [this](int count) { progress.append(count); };
     }
-    RunResult read(MemoryImage &image) { return readRadio(transport, LinkOptions{}, control, image); }
+    RunResult read(MemoryImage &image) { return readRadio(transport, options, control, image); }
     RunResult write(const RadioConfig &config)
     {
         const CodecResult<WritePlan> plan = encodeWriteBlocks(config, firstBandChannel(config));
-        return plan ? writeRadio(transport, LinkOptions{}, control, plan.value) : RunResult{};
+        return plan ? writeRadio(transport, options, control, plan.value) : RunResult{};
     }
     // The last count before the final jump to the maximum.
     int stepsBeforeEnd() const { return progress.size() > 1 ? progress.at(progress.size() - 2) : -1; }
@@ -69,7 +70,34 @@ bool sameConfiguration(const RadioConfig &a, const RadioConfig &b)
     return ChannelFile::lines(a) == ChannelFile::lines(b);
 }
 
+// Each way the virtual radio's cable can run: at once or at line speed, with
+// either pacing.
+struct LineSetting {
+    bool lineSpeed;
+    Pacing pacing;
+    const char *name;
+};
+constexpr LineSetting LineSettings[] = {
+    {false, Pacing::Fast, "instant line, fast pacing"},
+    {false, Pacing::Fixed, "instant line, fixed pacing"},
+    {true, Pacing::Fast, "line speed, fast pacing"},
+    {true, Pacing::Fixed, "line speed, fixed pacing"},
+};
+
+void useLine(Fixture &f, const LineSetting &line)
+{
+    f.transport.setLineSpeed(line.lineSpeed);
+    f.options.pacing = line.pacing;
+}
+
+// Blocks the late-reply tests disturb: a channel record (counted rule) and
+// an alias (strict rule), both of channel 2.
+constexpr int Record2 = 0x0320;
+constexpr int Alias2 = 0x1610;
+
 } // namespace
+
+Q_DECLARE_METATYPE(LateReply)
 
 class RadioTransferTest : public QObject {
     Q_OBJECT
@@ -82,6 +110,10 @@ private slots:
     void refusedThirdAliasStopsLaterGroups();
     void blankBandMemoryWritesNothing();
     void roundTrip();
+    void lateWriteReplies_data();
+    void lateWriteReplies();
+    void lateReadReplies_data();
+    void lateReadReplies();
 };
 
 void RadioTransferTest::readFactoryRadio()
@@ -241,6 +273,95 @@ void RadioTransferTest::roundTrip()
     setUp(third);
     QVERIFY(third.write(readAgain).ok());
     QCOMPARE(third.radio.image(), second.radio.image());
+}
+
+void RadioTransferTest::lateWriteReplies_data()
+{
+    QTest::addColumn<LateReply>("late");
+    QTest::addColumn<int>("failsAt");
+    // Every write below also has the alias of channel 3 refused. A run that
+    // fell one answer behind would blame another block for it, or miss it.
+    const int sentinel = 0x1618;
+    QTest::newRow("acknowledge split across the deadline") << LateReply{Record2, 1, 90} << sentinel;
+    QTest::newRow("acknowledge split, rest later still") << LateReply{Record2, 1, 150} << sentinel;
+    QTest::newRow("alias acknowledge split, rest later still") << LateReply{Alias2, 2, 150} << sentinel;
+    QTest::newRow("rest after the quiet limit, counted") << LateReply{Record2, 1, 400} << sentinel;
+    QTest::newRow("rest after the quiet limit, strict") << LateReply{Alias2, 1, 400} << Alias2;
+    QTest::newRow("whole acknowledge late") << LateReply{Alias2, 0, 150} << sentinel;
+    QTest::newRow("every acknowledge late") << LateReply{Record2, 0, 150, false, -1} << sentinel;
+    QTest::newRow("acknowledge after the grace, counted") << LateReply{Record2, 0, 300} << sentinel;
+    QTest::newRow("acknowledge after the grace, strict") << LateReply{Alias2, 0, 300} << Alias2;
+    QTest::newRow("duplicated acknowledge") << LateReply{Alias2, 3, 0, true} << sentinel;
+    QTest::newRow("late acknowledge, then again") << LateReply{Alias2, 0, 300, true} << Alias2;
+}
+
+void RadioTransferTest::lateWriteReplies()
+{
+    QFETCH(LateReply, late);
+    QFETCH(int, failsAt);
+    const int sentinel = 0x1618;
+    RadioConfig config;
+    onlyChannelOne(config);
+    config.setField(2, RxFreq, QStringLiteral("446.00625"));
+    config.applyNewChannelDefaults(2);
+    config.setField(2, Alias, QStringLiteral("CH2"));
+
+    // What the same write does to a radio that answers in time.
+    Fixture reference;
+    reference.radio.faults().refuseWriteAt = sentinel;
+    QCOMPARE(reference.write(config).address, sentinel);
+
+    for (const LineSetting &line : LineSettings) {
+        // A duplicate that trails the first acknowledge on the line looks
+        // like the answer to the next frame; only one that arrives with the
+        // first, or within a fixed wait, can be told apart.
+        if (late.twice && late.lateMs == 0 && line.lineSpeed && line.pacing == Pacing::Fast)
+            continue;
+        Fixture f;
+        useLine(f, line);
+        f.radio.faults().refuseWriteAt = sentinel;
+        f.radio.faults().lateReplies = {late};
+        const RunResult result = f.write(config);
+        QVERIFY2(result.failure == RunFailure::BlockFailed && result.address == failsAt,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(line.name), result.describe())));
+        if (failsAt == sentinel)
+            QVERIFY2(f.radio.image() == reference.radio.image(), line.name);
+        QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
+    }
+}
+
+void RadioTransferTest::lateReadReplies_data()
+{
+    QTest::addColumn<LateReply>("late");
+    QTest::addColumn<int>("failsAt");
+    QTest::newRow("record split across the deadline") << LateReply{Record2, 5, 90} << -1;
+    QTest::newRow("record split, rest later still") << LateReply{Record2, 5, 150} << -1;
+    QTest::newRow("whole record late") << LateReply{Record2, 0, 150} << -1;
+    QTest::newRow("every record reply late") << LateReply{Record2, 0, 150, false, -1} << -1;
+    QTest::newRow("record after the grace") << LateReply{Record2, 0, 300} << -1;
+    QTest::newRow("record twice") << LateReply{Record2, 21, 0, true} << -1;
+    QTest::newRow("alias after the grace") << LateReply{Alias2, 0, 300} << Alias2;
+    QTest::newRow("alias rest after the quiet limit") << LateReply{Alias2, 3, 400} << Alias2;
+}
+
+void RadioTransferTest::lateReadReplies()
+{
+    QFETCH(LateReply, late);
+    QFETCH(int, failsAt);
+    for (const LineSetting &line : LineSettings) {
+        Fixture f;
+        useLine(f, line);
+        f.radio.faults().lateReplies = {late};
+        MemoryImage image;
+        const RunResult result = f.read(image);
+        const QString how = QStringLiteral("%1: %2").arg(QLatin1String(line.name), result.describe());
+        if (failsAt < 0) {
+            QVERIFY2(result.ok(), qPrintable(how));
+            QVERIFY2(image == f.radio.image(), line.name);
+        } else {
+            QVERIFY2(result.failure == RunFailure::BlockFailed && result.address == failsAt, qPrintable(how));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(RadioTransferTest)
