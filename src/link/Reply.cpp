@@ -28,7 +28,8 @@ bool isAnswer(const Request &request, const Reply &reply)
     case ReplyKind::Identification:
         return reply.frame.bytes() == identificationFrame();
     case ReplyKind::Data:
-        return reply.frame.length() == request.length;
+        // A read reply must name the block asked for.
+        return reply.frame.address() == request.address && reply.frame.length() == request.length;
     default:
         return true;
     }

@@ -122,9 +122,11 @@ QByteArray VirtualRadio::answer(const Frame &frame)
             --m_faults.busyReplies;
         return busyFrame();
     }
-    if (frame.kind() == FrameKind::ReadRequest)
-        return readReply(frame.address(), frame.length());
-    return writeReply(frame.address(), frame.data());
+    if (takeStaleTurn(frame.address()))
+        return m_lastReply;
+    m_lastReply = frame.kind() == FrameKind::ReadRequest ? readReply(frame.address(), frame.length())
+                                                         : writeReply(frame.address(), frame.data());
+    return m_lastReply;
 }
 bool VirtualRadio::takeGarbageTurn(int address)
 {
@@ -132,6 +134,15 @@ bool VirtualRadio::takeGarbageTurn(int address)
         return false;
     if (m_faults.garbageReplies > 0)
         --m_faults.garbageReplies;
+    return true;
+}
+
+bool VirtualRadio::takeStaleTurn(int address)
+{
+    if (address != m_faults.staleAt || m_faults.staleReplies == 0)
+        return false;
+    if (m_faults.staleReplies > 0)
+        --m_faults.staleReplies;
     return true;
 }
 

@@ -28,6 +28,8 @@ struct RadioFaults {
     int garbageAt = -1;           // requests for this block are answered with garbage...
     int garbageReplies = 0;       // ...this many times; -1 forever
     int refuseWriteAt = -1;       // writes to this block are refused
+    int staleAt = -1;             // requests for this block are answered with the radio's previous reply...
+    int staleReplies = 0;         // ...this many times; -1 forever
     bool silent = false;          // answers nothing at all
     std::vector<LateReply> lateReplies;
 };
@@ -71,12 +73,15 @@ private:
     QByteArray writeReply(int address, const QByteArray &data);
     // Takes the garbage fault's turn for this address.
     bool takeGarbageTurn(int address);
+    // Takes the stale-reply fault's turn for this address.
+    bool takeStaleTurn(int address);
     // The reply to a request for this block, as the late-reply faults shape it.
     RadioReply timed(int address, const QByteArray &reply);
 
     MemoryImage m_image;
     RadioFaults m_faults;
     QByteArray m_pending;
+    QByteArray m_lastReply;
     QStringList m_frames;
     State m_state = State::Idle;
     int m_handshakes = 0;

@@ -1,6 +1,7 @@
 #include "file/ChannelFile.h"
 #include "link/Frame.h"
 #include "link/ReadProcedure.h"
+#include "link/TransferRun.h"
 #include "link/VirtualRadio.h"
 #include "link/VirtualRadioTransport.h"
 #include "link/WriteProcedure.h"
@@ -114,6 +115,7 @@ private slots:
     void lateWriteReplies();
     void lateReadReplies_data();
     void lateReadReplies();
+    void replyForAnotherBlockIsNotStored();
 };
 
 void RadioTransferTest::readFactoryRadio()
@@ -362,6 +364,35 @@ void RadioTransferTest::lateReadReplies()
             QVERIFY2(result.failure == RunFailure::BlockFailed && result.address == failsAt, qPrintable(how));
         }
     }
+}
+
+void RadioTransferTest::replyForAnotherBlockIsNotStored()
+{
+    // The radio answers the request for channel 3 with its reply for channel
+    // 2: as long as the record asked for, but not the block asked for.
+    for (TransferRule rule : {TransferRule::Counted, TransferRule::Strict}) {
+        Fixture f;
+        f.radio.faults().staleAt = 0x0330;
+        f.radio.faults().staleReplies = 1;
+        std::optional<QByteArray> record;
+        const RunResult result = runTransfer(f.transport, f.options, f.control, [&](LinkEngine &engine) {
+            engine.ReadBlock(0x0320, 16, rule);
+            record = engine.ReadBlock(0x0330, 16, rule);
+        });
+        QVERIFY2(result.ok(), qPrintable(result.describe()));
+        QCOMPARE(*record, f.radio.image().block(0x0330, 16));
+        QCOMPARE(f.radio.frames().count(toHexText(readRequest(0x0330, 16))), 2);
+    }
+
+    // Answered so every time: a damaged block, repeated up to the bound.
+    Fixture f;
+    f.radio.faults().staleAt = 0x0330;
+    f.radio.faults().staleReplies = -1;
+    MemoryImage image;
+    const RunResult result = f.read(image);
+    QCOMPARE(result.failure, RunFailure::TooManyRepeats);
+    QCOMPARE(result.address, 0x0330);
+    QCOMPARE(image.block(0x0330, 16), MemoryImage().block(0x0330, 16));
 }
 
 QTEST_GUILESS_MAIN(RadioTransferTest)
