@@ -73,6 +73,8 @@ Reply LinkEngine::exchange(const Request &request)
     // by the clock: a process paused past the deadline still sees its reply.
     for (;;) {
         receive(m_transport.read(0));
+        if (!m_transport.isOpen())
+            break;
         const FrameStart start = readFrameStart(m_receiveBuffer);
         if (expectsReply && start.state == FrameStart::State::Whole && (fast || waited))
             break;
@@ -123,7 +125,7 @@ void LinkEngine::settle(int bytesDue, qint64 quietUs)
     for (;;) {
         const qint64 now = clock.nowUs();
         const bool restCame = discarded.size() >= bytesDue;
-        if ((restCame && now - lastArrival >= quietUs) || now >= limit)
+        if ((restCame && now - lastArrival >= quietUs) || now >= limit || !m_transport.isOpen())
             break;
         const qint64 until = restCame ? qMin(limit, lastArrival + quietUs) : limit;
         const QByteArray bytes = m_transport.read(until - now);
@@ -148,6 +150,8 @@ std::optional<Reply> LinkEngine::transfer(const Request &request, TransferRule r
         if (cancelled())
             return std::nullopt;
         const Reply reply = exchange(request);
+        if (portLost())
+            return std::nullopt;
         const Verdict verdict = judgeAnswer(request, reply);
         if (verdict == Verdict::Answered) {
             if (rule == TransferRule::Counted)
@@ -179,6 +183,20 @@ bool LinkEngine::cancelled()
     return true;
 }
 
+bool LinkEngine::portLost()
+{
+    const Error error = m_transport.error();
+    if (error.code != ErrorCode::PortLost)
+        return false;
+    fail(RunFailure::PortLost, -1, error.text());
+    return true;
+}
+
+bool LinkEngine::stopped()
+{
+    return cancelled() || portLost();
+}
+
 void LinkEngine::fail(RunFailure failure, int address, const QString &detail)
 {
     if (m_result.status != RunStatus::Success)
@@ -198,6 +216,8 @@ bool LinkEngine::handshake()
         if (cancelled())
             return false;
         const Reply reply = exchange(request);
+        if (portLost())
+            return false;
         if (judgeAnswer(request, reply) == Verdict::Answered)
             return true;
         if (reply.kind != ReplyKind::Nothing)

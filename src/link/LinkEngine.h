@@ -62,9 +62,9 @@ public:
     // Marks the run failed; the first failure is the one reported.
     void fail(RunFailure failure, int address = -1, const QString &detail = QString());
     bool runOk() const { return m_result.status == RunStatus::Success; }
-    // A cancelled run stops at once; a failed one may go on where the
-    // procedure says so (the write's channel loop).
-    bool cancelled();
+    // A cancelled run, or one whose port went away, stops at once; a failed
+    // one may go on where the procedure says so (the write's channel loop).
+    bool stopped();
     const RunResult &result() const { return m_result; }
 
     void step();
@@ -77,6 +77,8 @@ private:
     void SendFrame(const QByteArray &frame);
     void receive(const QByteArray &bytes);
     void trace(const QString &line) const;
+    bool cancelled();
+    bool portLost();
     // One frame out and its reply judged. A reply begun when the wait runs
     // out is waited for while its bytes keep coming; one not begun yet is
     // listened for during a grace period when the request allows it.

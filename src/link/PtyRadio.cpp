@@ -36,10 +36,16 @@ PtyRadio::PtyRadio(VirtualRadio &radio) : m_radio(radio) {}
 
 PtyRadio::~PtyRadio()
 {
+    hangUp();
+}
+
+void PtyRadio::hangUp()
+{
     if (m_slave >= 0)
         ::close(m_slave);
     if (m_master >= 0)
         ::close(m_master);
+    m_slave = m_master = -1;
 }
 
 bool PtyRadio::open(QString *error)

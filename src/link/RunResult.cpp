@@ -9,7 +9,10 @@ QString RunResult::describe() const
     case RunFailure::None:
         return QStringLiteral("done");
     case RunFailure::PortUnavailable:
+    case RunFailure::PortInUse:
         return QStringLiteral("cannot open the port: %1").arg(detail);
+    case RunFailure::PortLost:
+        return detail;
     case RunFailure::NoIdentification:
         return QStringLiteral("no answer to the handshake: is the radio on and the cable and comm mode right?");
     case RunFailure::NotAcknowledged:

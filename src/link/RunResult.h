@@ -9,6 +9,8 @@ enum class RunStatus { Success, Failed, Cancelled };
 enum class RunFailure {
     None,
     PortUnavailable,   // the port could not be opened
+    PortInUse,         // another program holds the port
+    PortLost,          // the port went away during the run
     NoIdentification,  // six handshakes without the radio's identification
     NotAcknowledged,   // the acknowledge step was answered otherwise
     BlockFailed,       // a block was answered with something else than the protocol allows

@@ -13,7 +13,8 @@ RunResult runTransfer(Transport &transport, const LinkOptions &options, RunContr
         transport.clock().sleepUs(PortCycleWaitMs * 1000);
     }
     if (!transport.open()) {
-        engine.fail(RunFailure::PortUnavailable, -1, transport.errorString());
+        const Error error = transport.error();
+        engine.fail(error.code == ErrorCode::PortInUse ? RunFailure::PortInUse : RunFailure::PortUnavailable, -1, error.text());
         return engine.result();
     }
     transport.clock().sleepUs(PortCycleWaitMs * 1000);

@@ -1,17 +1,28 @@
 #include "link/VirtualRadioTransport.h"
 
+#include "link/PortError.h"
+#include "link/PortName.h"
 #include "link/VirtualRadio.h"
 
 VirtualRadioTransport::VirtualRadioTransport(VirtualRadio &radio, LinkClock &clock) : m_radio(radio), m_clock(clock) {}
 
+void VirtualRadioTransport::setUnplugged(bool unplugged)
+{
+    m_unplugged = unplugged;
+    if (unplugged && m_open) {
+        m_error = portError(VirtualPortName, QSerialPort::ResourceError, QString(), true);
+        close();
+    }
+}
+
 bool VirtualRadioTransport::open()
 {
     if (m_unplugged) {
-        m_error = QStringLiteral("virtual: cable unplugged");
+        m_error = portError(VirtualPortName, QSerialPort::DeviceNotFoundError, QStringLiteral("cable unplugged"), true);
         return false;
     }
     m_open = true;
-    m_error.clear();
+    m_error = Error();
     return true;
 }
 
@@ -35,10 +46,8 @@ qint64 VirtualRadioTransport::deliver(const QByteArray &bytes, qint64 fromUs)
 
 bool VirtualRadioTransport::write(const QByteArray &bytes)
 {
-    if (!m_open) {
-        m_error = QStringLiteral("virtual: port not open");
+    if (!m_open)
         return false;
-    }
     // The request is on the line before the radio can answer it.
     const qint64 start = qMax(m_clock.nowUs(), m_lineFreeUs);
     const qint64 sent = start + (m_lineSpeed ? bytes.size() * LineByteUs : 0);

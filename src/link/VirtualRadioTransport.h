@@ -18,13 +18,14 @@ public:
     VirtualRadioTransport(VirtualRadio &radio, LinkClock &clock);
 
     void setLineSpeed(bool on) { m_lineSpeed = on; }
-    // A cable that cannot be opened, as an unplugged adapter.
-    void setUnplugged(bool unplugged) { m_unplugged = unplugged; }
+    // A cable that cannot be opened, as an unplugged adapter; pulled while
+    // open, the port goes away.
+    void setUnplugged(bool unplugged);
 
     bool open() override;
     void close() override;
     bool isOpen() const override { return m_open; }
-    QString errorString() const override { return m_error; }
+    Error error() const override { return m_error; }
     bool write(const QByteArray &bytes) override;
     QByteArray read(qint64 maxWaitUs) override;
     LinkClock &clock() override { return m_clock; }
@@ -48,5 +49,5 @@ private:
     bool m_lineSpeed = false;
     bool m_unplugged = false;
     bool m_open = false;
-    QString m_error;
+    Error m_error;
 };

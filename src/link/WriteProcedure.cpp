@@ -25,7 +25,7 @@ void writeProcedure(LinkEngine &engine, const WritePlan &plan)
             group = block.group;
         }
         const bool sent = engine.WriteBlock(block.address, block.data, block.rule);
-        if (!sent && (block.rule == TransferRule::Counted || engine.cancelled()))
+        if (!sent && (block.rule == TransferRule::Counted || engine.stopped()))
             return;
         if (block.step)
             engine.step();

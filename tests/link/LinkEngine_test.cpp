@@ -55,6 +55,7 @@ private slots:
     void singleHeadEcho_data();
     void singleHeadEcho();
     void cancelSendsEndCommand();
+    void portLostEndsTheRunAtOnce();
     void pacing_data();
     void pacing();
     void pausedProcessStillSeesReply();
@@ -249,6 +250,24 @@ void LinkEngineTest::cancelSendsEndCommand()
     QCOMPARE(result.status, RunStatus::Cancelled);
     QCOMPARE(f.count(readRequest(0x0330, 16)), 0);
     QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
+}
+
+void LinkEngineTest::portLostEndsTheRunAtOnce()
+{
+    Fixture f;
+    qint64 pulledAt = -1;
+    f.control.progress = [&](int count) {
+        if (count == 2) {
+            f.transport.setUnplugged(true);
+            pulledAt = f.clock.nowUs();
+        }
+    };
+    const RunResult result = f.run(readThreeChannels);
+    QCOMPARE(result.failure, RunFailure::PortLost);
+    QVERIFY2(result.describe().contains(QLatin1String("went away")), qPrintable(result.describe()));
+    // Nothing more is sent and nothing waited for: no repeats, no end command.
+    QCOMPARE(f.radio.frames().last(), toHexText(readRequest(0x0320, 16)));
+    QCOMPARE(f.clock.nowUs(), pulledAt);
 }
 
 void LinkEngineTest::pacing_data()
