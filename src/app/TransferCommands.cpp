@@ -83,7 +83,7 @@ void launchTransfer(MainWindow &window, QAction *command, const QString &startTe
     QObject::connect(&transfer, &TransferWindow::runFinished, &window, [&window, succeeded](const RunResult &result) {
         if (result.ok())
             succeeded();
-        else if (result.status == RunStatus::Failed)
+        else if (!result.cancelled())
             window.showWarning(failureMessage(window.messageTexts(), result));
     });
     transfer.exec();

@@ -139,7 +139,7 @@ void LinkEngine::settle(int bytesDue, qint64 quietUs)
         trace(QStringLiteral("discarded %1 bytes: %2").arg(discarded.size()).arg(toHexText(discarded)));
 }
 
-std::optional<Reply> LinkEngine::transfer(const Request &request, TransferRule rule, RunFailure refused)
+std::optional<Reply> LinkEngine::transfer(const Request &request, TransferRule rule, ErrorCode refused)
 {
     int repeats = 0;
     // An earlier copy of the request went unanswered or its answer was cut
@@ -161,11 +161,11 @@ std::optional<Reply> LinkEngine::transfer(const Request &request, TransferRule r
             return reply;
         }
         if (verdict == Verdict::Repeat && ++repeats > m_options.repeatLimit) {
-            fail(RunFailure::TooManyRepeats, request.address);
+            fail(linkError(ErrorCode::TooManyRepeats, request.address), request.address);
             return std::nullopt;
         }
         if (verdict == Verdict::Refused && (rule == TransferRule::Strict || --m_retryBudget <= 0)) {
-            fail(refused, request.address);
+            fail(linkError(refused, request.address), request.address);
             return std::nullopt;
         }
         answerOwed = answerOwed || reply.kind == ReplyKind::Nothing || reply.bytesDue > 0;
@@ -179,7 +179,7 @@ bool LinkEngine::cancelled()
 {
     if (!m_control.cancel.load())
         return false;
-    fail(RunFailure::Cancelled);
+    fail(linkError(ErrorCode::Cancelled));
     return true;
 }
 
@@ -188,7 +188,7 @@ bool LinkEngine::portLost()
     const Error error = m_transport.error();
     if (error.code != ErrorCode::PortLost)
         return false;
-    fail(RunFailure::PortLost, -1, error.text());
+    fail(error);
     return true;
 }
 
@@ -197,14 +197,12 @@ bool LinkEngine::stopped()
     return cancelled() || portLost();
 }
 
-void LinkEngine::fail(RunFailure failure, int address, const QString &detail)
+void LinkEngine::fail(const Error &error, int address)
 {
-    if (m_result.status != RunStatus::Success)
+    if (m_result.error.failed())
         return;
-    m_result.status = failure == RunFailure::Cancelled ? RunStatus::Cancelled : RunStatus::Failed;
-    m_result.failure = failure;
+    m_result.error = error;
     m_result.address = address;
-    m_result.detail = detail;
 }
 
 bool LinkEngine::handshake()
@@ -223,14 +221,14 @@ bool LinkEngine::handshake()
         if (reply.kind != ReplyKind::Nothing)
             settle(reply.bytesDue, QuietUs);
     }
-    fail(RunFailure::NoIdentification);
+    fail(linkError(ErrorCode::NoIdentification));
     return false;
 }
 
 bool LinkEngine::acknowledge()
 {
     const Request request{acknowledgeFrame(), ReplyKind::Acknowledge, -1, -1, ShortWaitMs, true};
-    return transfer(request, TransferRule::Strict, RunFailure::NotAcknowledged).has_value();
+    return transfer(request, TransferRule::Strict, ErrorCode::NotAcknowledged).has_value();
 }
 
 void LinkEngine::endCommand()
@@ -242,7 +240,7 @@ void LinkEngine::endCommand()
 std::optional<QByteArray> LinkEngine::ReadBlock(int address, int length, TransferRule rule)
 {
     const Request request{readRequest(address, length), ReplyKind::Data, address, length, BlockWaitMs, true};
-    const std::optional<Reply> reply = transfer(request, rule, RunFailure::BlockFailed);
+    const std::optional<Reply> reply = transfer(request, rule, ErrorCode::BlockFailed);
     if (!reply)
         return std::nullopt;
     return reply->frame.data();
@@ -251,7 +249,7 @@ std::optional<QByteArray> LinkEngine::ReadBlock(int address, int length, Transfe
 bool LinkEngine::WriteBlock(int address, const QByteArray &data, TransferRule rule)
 {
     const Request request{dataFrame(address, data), ReplyKind::Acknowledge, address, -1, BlockWaitMs, true};
-    return transfer(request, rule, RunFailure::BlockFailed).has_value();
+    return transfer(request, rule, ErrorCode::BlockFailed).has_value();
 }
 
 void LinkEngine::step()

@@ -60,8 +60,8 @@ public:
     bool WriteBlock(int address, const QByteArray &data, TransferRule rule);
 
     // Marks the run failed; the first failure is the one reported.
-    void fail(RunFailure failure, int address = -1, const QString &detail = QString());
-    bool runOk() const { return m_result.status == RunStatus::Success; }
+    void fail(const Error &error, int address = -1);
+    bool runOk() const { return m_result.ok(); }
     // A cancelled run, or one whose port went away, stops at once; a failed
     // one may go on where the procedure says so (the write's channel loop).
     bool stopped();
@@ -92,7 +92,7 @@ private:
     int bytesToCome(const Request &request, const FrameStart &start) const;
     // Exchanges until the request is answered, repeating by the retry policy
     // and the block's rule; nothing when the run has failed.
-    std::optional<Reply> transfer(const Request &request, TransferRule rule, RunFailure refused);
+    std::optional<Reply> transfer(const Request &request, TransferRule rule, ErrorCode refused);
 
     Transport &m_transport;
     LinkOptions m_options;

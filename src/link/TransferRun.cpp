@@ -13,8 +13,7 @@ RunResult runTransfer(Transport &transport, const LinkOptions &options, RunContr
         transport.clock().sleepUs(PortCycleWaitMs * 1000);
     }
     if (!transport.open()) {
-        const Error error = transport.error();
-        engine.fail(error.code == ErrorCode::PortInUse ? RunFailure::PortInUse : RunFailure::PortUnavailable, -1, error.text());
+        engine.fail(transport.error());
         return engine.result();
     }
     transport.clock().sleepUs(PortCycleWaitMs * 1000);

@@ -13,7 +13,7 @@ void writeProcedure(LinkEngine &engine, const WritePlan &plan)
         return;
     // Unprogrammed band limits: this radio has not been set up for a band yet.
     if (toHexText(*limits).startsWith(QLatin1String("FFF"))) {
-        engine.fail(RunFailure::BlankBandMemory, band.address);
+        engine.fail(linkError(ErrorCode::BlankBandMemory), band.address);
         return;
     }
 

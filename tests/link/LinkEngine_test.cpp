@@ -61,6 +61,8 @@ private slots:
     void pausedProcessStillSeesReply();
     void lateReplyIsAwaited_data();
     void lateReplyIsAwaited();
+    void describesTheRun_data();
+    void describesTheRun();
 };
 
 void LinkEngineTest::checksums_data()
@@ -102,8 +104,7 @@ void LinkEngineTest::noRadioThenSecondRun()
     f.radio.faults().silent = true;
     const qint64 start = f.clock.nowUs();
     const RunResult failed = f.run();
-    QCOMPARE(failed.status, RunStatus::Failed);
-    QCOMPARE(failed.failure, RunFailure::NoIdentification);
+    QCOMPARE(failed.error.code, ErrorCode::NoIdentification);
     const QStringList expected = QStringList(6, toHexText(handshakeFrame())) << toHexText(endFrame());
     QCOMPARE(f.radio.frames(), expected);
     // Settling after the port opens, six unanswered handshakes and the end command, 70 ms each.
@@ -120,8 +121,7 @@ void LinkEngineTest::portThatCannotOpenSendsNothing()
     f.transport.setUnplugged(true);
     bool procedureRan = false;
     const RunResult result = f.run([&procedureRan](LinkEngine &) { procedureRan = true; });
-    QCOMPARE(result.status, RunStatus::Failed);
-    QCOMPARE(result.failure, RunFailure::PortUnavailable);
+    QCOMPARE(result.error.code, ErrorCode::PortUnavailable);
     QVERIFY(result.describe().contains(QStringLiteral("cable unplugged")));
     QVERIFY(!procedureRan);
     QVERIFY(f.radio.frames().isEmpty());
@@ -136,7 +136,7 @@ void LinkEngineTest::readRules_data()
     QTest::addColumn<int>("failure");
 
     const int counted = int(TransferRule::Counted), strict = int(TransferRule::Strict);
-    const int none = int(RunFailure::None), blockFailed = int(RunFailure::BlockFailed);
+    const int none = int(ErrorCode::None), blockFailed = int(ErrorCode::BlockFailed);
     QTest::newRow("counted, one garbage reply is repeated") << counted << 0 << 1 << false << none;
     QTest::newRow("counted, two garbage replies in a row fail") << counted << 0 << 2 << false << blockFailed;
     QTest::newRow("busy replies leave the budget alone") << counted << 10 << 1 << false << none;
@@ -163,7 +163,7 @@ void LinkEngineTest::readRules()
             f.radio.faults().badChecksumAt = 0x0310;
         data = engine.ReadBlock(0x0310, 16, TransferRule(rule));
     });
-    QCOMPARE(int(result.failure), failure);
+    QCOMPARE(int(result.error.code), failure);
     if (result.ok()) {
         QCOMPARE(*data, f.radio.image().block(0x0310, 16));
     } else {
@@ -180,7 +180,7 @@ void LinkEngineTest::endlessBusyEndsTheRun()
         f.radio.faults().busyReplies = -1;
         engine.ReadBlock(0x02C0, 16, TransferRule::Strict);
     });
-    QCOMPARE(result.failure, RunFailure::TooManyRepeats);
+    QCOMPARE(result.error.code, ErrorCode::TooManyRepeats);
     QCOMPARE(result.address, 0x02C0);
     QCOMPARE(f.count(readRequest(0x02C0, 16)), f.options.repeatLimit + 1);
     QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
@@ -234,7 +234,7 @@ void LinkEngineTest::singleHeadEcho()
     const RunResult result = f.run(readThreeChannels);
     QCOMPARE(result.ok(), ok);
     if (!ok) {
-        QCOMPARE(result.failure, RunFailure::NoIdentification);
+        QCOMPARE(result.error.code, ErrorCode::NoIdentification);
         QCOMPARE(f.count(handshakeFrame()), 6);
     }
 }
@@ -247,7 +247,7 @@ void LinkEngineTest::cancelSendsEndCommand()
             f.control.cancel = true;
     };
     const RunResult result = f.run(readThreeChannels);
-    QCOMPARE(result.status, RunStatus::Cancelled);
+    QVERIFY(result.cancelled());
     QCOMPARE(f.count(readRequest(0x0330, 16)), 0);
     QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
 }
@@ -263,7 +263,7 @@ void LinkEngineTest::portLostEndsTheRunAtOnce()
         }
     };
     const RunResult result = f.run(readThreeChannels);
-    QCOMPARE(result.failure, RunFailure::PortLost);
+    QCOMPARE(result.error.code, ErrorCode::PortLost);
     QVERIFY2(result.describe().contains(QLatin1String("went away")), qPrintable(result.describe()));
     // Nothing more is sent and nothing waited for: no repeats, no end command.
     QCOMPARE(f.radio.frames().last(), toHexText(readRequest(0x0320, 16)));
@@ -331,6 +331,32 @@ void LinkEngineTest::lateReplyIsAwaited()
     QCOMPARE(*data, f.radio.image().block(0x0310, 16));
     QCOMPARE(f.count(readRequest(0x0310, 16)), requests);
     QCOMPARE(trace.filter(QStringLiteral("discarded")).join(QLatin1Char('|')).section(QLatin1Char(':'), 0, 0), discarded);
+}
+
+void LinkEngineTest::describesTheRun_data()
+{
+    // The lines kestra-cli prints.
+    QTest::addColumn<Error>("error");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("done") << Error() << QStringLiteral("done");
+    QTest::newRow("block") << linkError(ErrorCode::BlockFailed, 0x07E0)
+                           << QStringLiteral("block 07E0 failed: unexpected reply from the radio");
+    QTest::newRow("repeats") << linkError(ErrorCode::TooManyRepeats, 0x02C0)
+                             << QStringLiteral("block 02C0 failed: the radio stayed busy or its replies kept arriving damaged");
+    QTest::newRow("blank band") << linkError(ErrorCode::BlankBandMemory)
+                                << QStringLiteral("the radio's band memory is blank: nothing was written");
+    QTest::newRow("in use") << Error(ErrorCode::PortInUse, QStringLiteral("COM3"), QStringLiteral("in use by another program"))
+                            << QStringLiteral("cannot open the port: COM3: in use by another program");
+    QTest::newRow("cancelled") << linkError(ErrorCode::Cancelled) << QStringLiteral("cancelled");
+}
+
+void LinkEngineTest::describesTheRun()
+{
+    QFETCH(Error, error);
+    QFETCH(QString, line);
+    RunResult result;
+    result.error = error;
+    QCOMPARE(result.describe(), line);
 }
 
 QTEST_GUILESS_MAIN(LinkEngineTest)

@@ -71,7 +71,7 @@ void PtyLinkTest::pulledCableEndsTheRun()
         }
     });
     QCOMPARE(blocks, 2);
-    QCOMPARE(result.failure, RunFailure::PortLost);
+    QCOMPARE(result.error.code, ErrorCode::PortLost);
     QVERIFY2(result.describe().contains(QLatin1String("went away")), qPrintable(result.describe()));
     QVERIFY(!transport.isOpen());
 }

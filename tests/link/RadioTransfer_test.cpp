@@ -157,8 +157,7 @@ void RadioTransferTest::failedRead()
     f.radio.faults().garbageReplies = garbageReplies;
     MemoryImage image;
     const RunResult result = f.read(image);
-    QCOMPARE(result.status, RunStatus::Failed);
-    QCOMPARE(result.failure, RunFailure::BlockFailed);
+    QCOMPARE(result.error.code, ErrorCode::BlockFailed);
     QCOMPARE(result.address, garbageAt);
     QVERIFY(result.describe().contains(hexNumber(garbageAt, 4)));
     const QStringList frames = f.radio.frames();
@@ -223,7 +222,7 @@ void RadioTransferTest::refusedThirdAliasStopsLaterGroups()
     Fixture f;
     f.radio.faults().refuseWriteAt = 0x1618;
     const RunResult result = f.write(config);
-    QCOMPARE(result.failure, RunFailure::BlockFailed);
+    QCOMPARE(result.error.code, ErrorCode::BlockFailed);
     QCOMPARE(result.address, 0x1618);
     const QList<int> addresses = f.writtenAddresses();
     QCOMPARE(addresses.size(), 2 * 199);
@@ -239,7 +238,7 @@ void RadioTransferTest::blankBandMemoryWritesNothing()
     f.radio.blankBandMemory();
     const MemoryImage before = f.radio.image();
     const RunResult result = f.write(config);
-    QCOMPARE(result.failure, RunFailure::BlankBandMemory);
+    QCOMPARE(result.error.code, ErrorCode::BlankBandMemory);
     QVERIFY(f.writtenAddresses().isEmpty());
     QCOMPARE(f.radio.image(), before);
     QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
@@ -324,7 +323,7 @@ void RadioTransferTest::lateWriteReplies()
         f.radio.faults().refuseWriteAt = sentinel;
         f.radio.faults().lateReplies = {late};
         const RunResult result = f.write(config);
-        QVERIFY2(result.failure == RunFailure::BlockFailed && result.address == failsAt,
+        QVERIFY2(result.error.code == ErrorCode::BlockFailed && result.address == failsAt,
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(line.name), result.describe())));
         if (failsAt == sentinel)
             QVERIFY2(f.radio.image() == reference.radio.image(), line.name);
@@ -361,7 +360,7 @@ void RadioTransferTest::lateReadReplies()
             QVERIFY2(result.ok(), qPrintable(how));
             QVERIFY2(image == f.radio.image(), line.name);
         } else {
-            QVERIFY2(result.failure == RunFailure::BlockFailed && result.address == failsAt, qPrintable(how));
+            QVERIFY2(result.error.code == ErrorCode::BlockFailed && result.address == failsAt, qPrintable(how));
         }
     }
 }
@@ -390,7 +389,7 @@ void RadioTransferTest::replyForAnotherBlockIsNotStored()
     f.radio.faults().staleReplies = -1;
     MemoryImage image;
     const RunResult result = f.read(image);
-    QCOMPARE(result.failure, RunFailure::TooManyRepeats);
+    QCOMPARE(result.error.code, ErrorCode::TooManyRepeats);
     QCOMPARE(result.address, 0x0330);
     QCOMPARE(image.block(0x0330, 16), MemoryImage().block(0x0330, 16));
 }
