@@ -33,13 +33,17 @@ void LinkEngine::trace(const QString &line) const
         m_control.trace(line);
 }
 
+void LinkEngine::discard(const QByteArray &bytes)
+{
+    m_bytesReceived += bytes.size();
+    if (!bytes.isEmpty())
+        trace(QStringLiteral("discarded %1 bytes: %2").arg(bytes.size()).arg(toHexText(bytes)));
+}
+
 void LinkEngine::SendFrame(const QByteArray &frame)
 {
     // Whatever is still in the line belongs to an earlier exchange.
-    const QByteArray stale = m_transport.read(0);
-    m_bytesReceived += stale.size();
-    if (!stale.isEmpty())
-        trace(QStringLiteral("discarded %1 bytes: %2").arg(stale.size()).arg(toHexText(stale)));
+    discard(m_transport.read(0));
     m_receiveBuffer.clear();
     m_echo = m_options.commMode == CommModeSingleHead ? frame : QByteArray();
     trace(QStringLiteral("> %1").arg(toHexText(frame)));
@@ -134,9 +138,7 @@ void LinkEngine::settle(int bytesDue, qint64 quietUs)
             lastArrival = clock.nowUs();
         }
     }
-    m_bytesReceived += discarded.size();
-    if (!discarded.isEmpty())
-        trace(QStringLiteral("discarded %1 bytes: %2").arg(discarded.size()).arg(toHexText(discarded)));
+    discard(discarded);
 }
 
 std::optional<Reply> LinkEngine::transfer(const Request &request, TransferRule rule, ErrorCode refused)

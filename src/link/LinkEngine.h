@@ -76,6 +76,8 @@ private:
     // Forget what was received, send the frame.
     void SendFrame(const QByteArray &frame);
     void receive(const QByteArray &bytes);
+    // Bytes that belong to no exchange: counted, shown in the trace, dropped.
+    void discard(const QByteArray &bytes);
     void trace(const QString &line) const;
     bool cancelled();
     bool portLost();

@@ -28,8 +28,8 @@ Reply judgeReply(const QByteArray &buffer);
 struct Request {
     QByteArray frame;
     ReplyKind answer = ReplyKind::Nothing; // Nothing: no reply is examined
-    int address = -1; // a read: the block asked for...
-    int length = -1;  // ...and its length
+    int address = -1; // the block read or written
+    int length = -1;  // a read: the bytes asked for
     int waitMs = 0;   // the protocol's wait for the answer
     bool mayBeLate = false; // a reply still on its way after the wait is taken
 };

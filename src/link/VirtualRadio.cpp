@@ -38,6 +38,17 @@ constexpr FactoryBlock factoryBlocks[] = {
 constexpr quint8 RefusedByte = 0x15;
 const QByteArray GarbageReply = QByteArray::fromHex("133700");
 
+// Whether a fault on block `faultAt` with `turns` left (-1: endless) strikes
+// a request for `address`; a strike uses up a turn.
+bool strikes(int address, int faultAt, int &turns)
+{
+    if (address < 0 || address != faultAt || turns == 0)
+        return false;
+    if (turns > 0)
+        --turns;
+    return true;
+}
+
 } // namespace
 
 VirtualRadio::VirtualRadio() : m_image(factoryImage()) {}
@@ -79,10 +90,8 @@ RadioReply VirtualRadio::receive(const QByteArray &bytes)
 RadioReply VirtualRadio::timed(int address, const QByteArray &reply)
 {
     for (LateReply &late : m_faults.lateReplies) {
-        if (late.address != address || address < 0 || late.times == 0)
+        if (!strikes(address, late.address, late.times))
             continue;
-        if (late.times > 0)
-            --late.times;
         RadioReply pieces{{0, reply.left(late.onTime)}, {late.lateMs * 1000, reply.mid(late.onTime)}};
         if (late.twice)
             pieces.push_back({0, reply});
@@ -122,33 +131,16 @@ QByteArray VirtualRadio::answer(const Frame &frame)
             --m_faults.busyReplies;
         return busyFrame();
     }
-    if (takeStaleTurn(frame.address()))
+    if (strikes(frame.address(), m_faults.staleAt, m_faults.staleReplies))
         return m_lastReply;
     m_lastReply = frame.kind() == FrameKind::ReadRequest ? readReply(frame.address(), frame.length())
                                                          : writeReply(frame.address(), frame.data());
     return m_lastReply;
 }
-bool VirtualRadio::takeGarbageTurn(int address)
-{
-    if (address != m_faults.garbageAt || m_faults.garbageReplies == 0)
-        return false;
-    if (m_faults.garbageReplies > 0)
-        --m_faults.garbageReplies;
-    return true;
-}
-
-bool VirtualRadio::takeStaleTurn(int address)
-{
-    if (address != m_faults.staleAt || m_faults.staleReplies == 0)
-        return false;
-    if (m_faults.staleReplies > 0)
-        --m_faults.staleReplies;
-    return true;
-}
 
 QByteArray VirtualRadio::readReply(int address, int length)
 {
-    if (takeGarbageTurn(address))
+    if (strikes(address, m_faults.garbageAt, m_faults.garbageReplies))
         return GarbageReply;
     if (!MemoryImage::contains(address, length))
         return {};
@@ -162,7 +154,7 @@ QByteArray VirtualRadio::readReply(int address, int length)
 
 QByteArray VirtualRadio::writeReply(int address, const QByteArray &data)
 {
-    if (takeGarbageTurn(address))
+    if (strikes(address, m_faults.garbageAt, m_faults.garbageReplies))
         return GarbageReply;
     if (address == m_faults.refuseWriteAt || !m_image.setBlock(address, data))
         return QByteArray(1, char(RefusedByte));

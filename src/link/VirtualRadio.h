@@ -71,10 +71,6 @@ private:
     QByteArray answer(const Frame &frame);
     QByteArray readReply(int address, int length);
     QByteArray writeReply(int address, const QByteArray &data);
-    // Takes the garbage fault's turn for this address.
-    bool takeGarbageTurn(int address);
-    // Takes the stale-reply fault's turn for this address.
-    bool takeStaleTurn(int address);
     // The reply to a request for this block, as the late-reply faults shape it.
     RadioReply timed(int address, const QByteArray &reply);
 

@@ -1,9 +1,18 @@
 #include "link/WriteProcedure.h"
 
-#include "model/HexText.h"
 #include "model/MemoryMap.h"
 
 #include <optional>
+
+namespace {
+
+// Unprogrammed band limits: the first receive limit reads FFF.
+bool isBlankBandMemory(const QByteArray &limits)
+{
+    return limits.size() >= 2 && quint8(limits.at(0)) == 0xFF && (quint8(limits.at(1)) & 0xF0) == 0xF0;
+}
+
+} // namespace
 
 void writeProcedure(LinkEngine &engine, const WritePlan &plan)
 {
@@ -11,8 +20,8 @@ void writeProcedure(LinkEngine &engine, const WritePlan &plan)
     const std::optional<QByteArray> limits = engine.ReadBlock(band.address, band.readLength, TransferRule::Strict);
     if (!limits)
         return;
-    // Unprogrammed band limits: this radio has not been set up for a band yet.
-    if (toHexText(*limits).startsWith(QLatin1String("FFF"))) {
+    // This radio has not been set up for a band yet.
+    if (isBlankBandMemory(*limits)) {
         engine.fail(linkError(ErrorCode::BlankBandMemory), band.address);
         return;
     }
