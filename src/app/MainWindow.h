@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 class AboutBox;
 class ConfirmDialog;
@@ -26,6 +27,7 @@ class DtmfPage;
 class SingleChannelPage;
 class SideKeyPage;
 class BandPage;
+class TransferSession;
 
 // Page indices of the main page control.
 enum MainPage { ChannelTablePageIndex, OptionsPageIndex, DtmfPageIndex, SingleChannelPageIndex, SideKeyPageIndex, BandPageIndex, MainPageCount };
@@ -106,6 +108,10 @@ public:
     // The warning dialog with WarningCaption; its OK only acknowledges.
     void showWarning(const QString &message);
 
+    // The link of this window: its virtual radio keeps what was written to
+    // it until the window closes (TransferCommands.cpp).
+    TransferSession &transferSession();
+
 public slots:
     // File menu and tool bar (FileCommands.cpp)
     void openFile();
@@ -177,4 +183,5 @@ private:
     int m_skinNumber = 1;
     bool m_shown = false;
     QString m_executableDir;
+    std::shared_ptr<TransferSession> m_transferSession; // shared: complete only where it is used
 };

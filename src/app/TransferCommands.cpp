@@ -1,10 +1,8 @@
 #include "app/MainWindow.h"
 
-#include "link/PortName.h"
-#include "link/PortTransport.h"
 #include "link/ReadProcedure.h"
+#include "link/TransferSession.h"
 #include "link/WriteProcedure.h"
-#include "link/VirtualRadio.h"
 #include "model/HexText.h"
 #include "model/ImageDecoder.h"
 #include "model/RadioConfig.h"
@@ -18,22 +16,6 @@
 #include <memory>
 
 namespace {
-
-// The virtual radio keeps what was written to it for the whole session.
-VirtualRadio &sessionRadio()
-{
-    static VirtualRadio radio;
-    return radio;
-}
-
-// Runs on the worker thread: the port is opened, used and closed there.
-RunResult runOnPort(const QString &port, const LinkOptions &options, RunControl &control, const Procedure &procedure)
-{
-    const std::unique_ptr<Transport> transport = makeTransport(port, sessionRadio(), options.commMode);
-    const RunResult result = runTransfer(*transport, options, control, procedure);
-    transport->close();
-    return result;
-}
 
 QString failureMessage(const MessageTexts &texts, const RunResult &result)
 {
@@ -54,8 +36,9 @@ void launchTransfer(MainWindow &window, QAction *command, const QString &startTe
     window.pages()->setCurrentIndex(ChannelTablePageIndex);
     window.channelTablePage()->commitEditors();
 
+    TransferSession &session = window.transferSession();
     const QString port = window.portName();
-    if (!checkPort(port)) {
+    if (session.checkPort(port).failed()) {
         window.showWarning(window.messageTexts().PortErrorText);
         return;
     }
@@ -76,20 +59,30 @@ void launchTransfer(MainWindow &window, QAction *command, const QString &startTe
     options.commMode = window.config().commMode();
 
     TransferWindow transfer(&window);
-    transfer.prepare(command->text(), startText, [=](RunControl &control) { return runOnPort(port, options, control, procedure); });
+    // The run, port included, happens on the transfer window's worker thread.
+    transfer.prepare(command->text(), startText, [&session, port, options, procedure](RunControl &control) {
+        return session.run(port, options, control, procedure);
+    });
     transfer.setCloseText(window.messageTexts().CloseButtonText);
     transfer.setStopText(window.messageTexts().StopButtonText);
     transfer.setStatusText(window.messageTexts().StatusText);
     QObject::connect(&transfer, &TransferWindow::runFinished, &window, [&window, succeeded](const RunResult &result) {
         if (result.ok())
             succeeded();
-        else if (result.status == RunStatus::Failed)
+        else if (!result.cancelled())
             window.showWarning(failureMessage(window.messageTexts(), result));
     });
     transfer.exec();
 }
 
 } // namespace
+
+TransferSession &MainWindow::transferSession()
+{
+    if (!m_transferSession)
+        m_transferSession = std::make_shared<TransferSession>();
+    return *m_transferSession;
+}
 
 void MainWindow::readRadio()
 {

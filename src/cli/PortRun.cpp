@@ -2,11 +2,9 @@
 
 #include "cli/ProgressBar.h"
 #include "cli/TransferOptions.h"
-#include "link/PortTransport.h"
-#include "link/VirtualRadio.h"
+#include "link/TransferSession.h"
 
 #include <csignal>
-#include <memory>
 
 namespace {
 
@@ -46,8 +44,6 @@ private:
 
 RunResult runOnPort(const TransferOptions &options, int commMode, const Procedure &procedure)
 {
-    VirtualRadio virtualRadio;
-    const std::unique_ptr<Transport> transport = makeTransport(options.port, virtualRadio, commMode);
     LinkOptions link;
     link.commMode = commMode;
     link.pacing = options.pacing;
@@ -57,7 +53,7 @@ RunResult runOnPort(const TransferOptions &options, int commMode, const Procedur
     ProgressBar bar;
     control.progress = [&bar](int count) { bar.show(count); };
     const CancelOnSignals handlers(control.cancel);
-    const RunResult result = runTransfer(*transport, link, control, procedure);
-    transport->close();
-    return result;
+    // One run per command: the virtual radio starts from its factory memory.
+    TransferSession session;
+    return session.run(options.port, link, control, procedure);
 }

@@ -1,6 +1,18 @@
 #include "link/Frame.h"
 
-quint8 xorChecksum(const QByteArray &bytes)
+namespace {
+
+QByteArray bytesOf(std::initializer_list<quint8> values)
+{
+    QByteArray bytes;
+    for (quint8 value : values)
+        bytes.append(char(value));
+    return bytes;
+}
+
+} // namespace
+
+quint8 xorChecksum(QByteArrayView bytes)
 {
     quint8 sum = 0;
     for (char byte : bytes)
@@ -8,49 +20,45 @@ quint8 xorChecksum(const QByteArray &bytes)
     return sum;
 }
 
-QByteArray BuildFrame(const QString &hex)
+QByteArray BuildFrame(QByteArray bytes)
 {
-    QByteArray frame = fromHexText(hex).value_or(QByteArray());
-    frame.append(char(xorChecksum(frame)));
-    return frame;
+    bytes.append(char(xorChecksum(bytes)));
+    return bytes;
 }
 
-QString readRequest(int address, int length)
+QByteArray handshakeFrame()
 {
-    return QStringLiteral("5203") + hexNumber(address, 4) + hexNumber(length, 2);
+    return BuildFrame(bytesOf({HandshakeCommand, 0x84, 0xE2, 0x5E, 0x5D, 0x4C, 0x1A, 0x53}));
 }
 
-QString writeFrame(int address, const QByteArray &data)
+QByteArray acknowledgeFrame()
 {
-    return QStringLiteral("57") + hexNumber(2 + int(data.size()), 2) + hexNumber(address, 4) + toHexText(data);
+    return BuildFrame(bytesOf({AcknowledgeCommand, 0x00}));
 }
 
-bool isBusy(const QString &reply)
+QByteArray endFrame()
 {
-    return reply == BusyReply;
+    return BuildFrame(bytesOf({EndCommand, 0x01, 0x6F}));
 }
 
-bool isAcknowledge(const QString &reply)
+QByteArray identificationFrame()
 {
-    return reply == AcknowledgeReply;
+    return BuildFrame(bytesOf({AcknowledgeCommand, 0x06}) + QByteArrayLiteral("Tesmar"));
 }
 
-bool isDataFrame(const QString &reply)
+QByteArray busyFrame()
 {
-    return reply.startsWith(QLatin1String("57"));
+    return BuildFrame(bytesOf({BusyCommand, 0x00}));
 }
 
-bool hasValidChecksum(const QString &reply)
+QByteArray readRequest(int address, int length)
 {
-    const std::optional<QByteArray> bytes = fromHexText(reply);
-    if (!bytes || bytes->size() < 2)
-        return false;
-    return xorChecksum(bytes->left(bytes->size() - 1)) == quint8(bytes->back());
+    return BuildFrame(bytesOf({ReadCommand, 0x03, quint8(address >> 8), quint8(address), quint8(length)}));
 }
 
-QByteArray replyData(const QString &reply)
+QByteArray dataFrame(int address, QByteArrayView data)
 {
-    if (reply.size() < 10)
-        return {};
-    return fromHexText(QStringView(reply).mid(8, reply.size() - 10)).value_or(QByteArray());
+    QByteArray frame = bytesOf({DataCommand, quint8(2 + data.size()), quint8(address >> 8), quint8(address)});
+    frame.append(data);
+    return BuildFrame(frame);
 }

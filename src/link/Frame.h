@@ -1,41 +1,35 @@
 #pragma once
 
-#include "model/HexText.h"
-
 #include <QByteArray>
-#include <QString>
+#include <QByteArrayView>
 
-// Frames travel as HexText: two upper-case hexadecimal digits per byte, most
-// significant digit first. Every frame ends with the XOR of its bytes.
+// Every frame of the programming protocol is a command byte, a count of the
+// bytes that follow up to the checksum, those bytes, and the XOR of all bytes
+// before it. The handshake is the one exception: its password bytes carry no
+// count. The frames below are built whole, checksum included.
+
+constexpr quint8 HandshakeCommand = 0x84;
+constexpr quint8 AcknowledgeCommand = 0x06; // acknowledge (count 0), identification (count 6)
+constexpr quint8 BusyCommand = 0x09;
+constexpr quint8 ReadCommand = 0x52;        // 'R'
+constexpr quint8 DataCommand = 0x57;        // 'W': read reply and write request alike
+constexpr quint8 EndCommand = 0x64;
 
 // The XOR of all bytes.
-quint8 xorChecksum(const QByteArray &bytes);
-// The bytes of a frame given as HexText, followed by their XOR checksum.
-QByteArray BuildFrame(const QString &hex);
+quint8 xorChecksum(QByteArrayView bytes);
+// The bytes followed by their XOR checksum (BuildFrame).
+QByteArray BuildFrame(QByteArray bytes);
 
-// Fixed frames of the programming protocol (without their checksum).
-inline const QString HandshakeFrame = QStringLiteral("8484E25E5D4C1A53");
-inline const QString AcknowledgeRequest = QStringLiteral("0600");
-inline const QString EndCommand = QStringLiteral("64016F");
+// Program to radio: the programming-mode password, the acknowledge after the
+// identification, the end of programming.
+QByteArray handshakeFrame();
+QByteArray acknowledgeFrame(); // the radio answers with the very same bytes
+QByteArray endFrame();
+// Radio to program: who it is, and "send the same frame again".
+QByteArray identificationFrame();
+QByteArray busyFrame();
 
-// Replies as they arrive, checksum included.
-inline const QString IdentificationReply = QStringLiteral("06065465736D61723C");
-inline const QString BusyReply = QStringLiteral("090009");
-inline const QString AcknowledgeReply = QStringLiteral("060006");
-
-constexpr quint8 ReadCommand = 0x52;
-constexpr quint8 DataCommand = 0x57;
-
-// "5203" + address + length
-QString readRequest(int address, int length);
-// "57" + count (2 + data bytes) + address + data
-QString writeFrame(int address, const QByteArray &data);
-
-// Judging a reply by the whole receive buffer. A read reply as the radio
-// sends it: "57", count, address, data, checksum.
-bool isBusy(const QString &reply);
-bool isAcknowledge(const QString &reply);
-bool isDataFrame(const QString &reply);    // starts with "57"
-bool hasValidChecksum(const QString &reply);
-// The data digits of a read reply: from digit 9 up to the checksum.
-QByteArray replyData(const QString &reply);
+// 52 03, the 16-bit address high byte first, the number of bytes wanted.
+QByteArray readRequest(int address, int length);
+// 57, count (2 + data bytes), address, data: a write request, or the reply to a read.
+QByteArray dataFrame(int address, QByteArrayView data);

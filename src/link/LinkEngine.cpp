@@ -3,17 +3,22 @@
 #include "link/Frame.h"
 #include "link/LinkClock.h"
 #include "link/Transport.h"
+#include "model/HexText.h"
 
 namespace {
 
 constexpr int HandshakeAttempts = 6;
 constexpr qint64 UsPerMs = 1000;
-
-// A data frame whose checksum is right and which carries the whole block.
-bool isWholeBlock(const QString &reply, int length)
-{
-    return hasValidChecksum(reply) && replyData(reply).size() == length;
-}
+// A reply begun when the wait ran out: its remaining bytes are due within
+// their line time and this margin, which covers a USB adapter holding bytes
+// back for its latency timer (up to 16 ms).
+constexpr qint64 RestMarginUs = 20 * UsPerMs;
+// A reply not even begun when the wait ran out may still be on its way: it is
+// listened for this many waits longer.
+constexpr int GraceWaits = 2;
+// Before a repeat the line must have been silent this long, within the limit.
+constexpr qint64 QuietUs = 20 * UsPerMs;
+constexpr qint64 QuietLimitUs = 200 * UsPerMs;
 
 } // namespace
 
@@ -22,191 +27,231 @@ LinkEngine::LinkEngine(Transport &transport, const LinkOptions &options, RunCont
 {
 }
 
-void LinkEngine::SendFrame(const QString &hex)
+void LinkEngine::trace(const QString &line) const
 {
-    const QByteArray frame = BuildFrame(hex);
-    // The echo of a single-head cable is the frame with its checksum.
-    m_echoLength = int(hex.size()) + 2;
+    if (m_control.trace)
+        m_control.trace(line);
+}
+
+void LinkEngine::discard(const QByteArray &bytes)
+{
+    m_bytesReceived += bytes.size();
+    if (!bytes.isEmpty())
+        trace(QStringLiteral("discarded %1 bytes: %2").arg(bytes.size()).arg(toHexText(bytes)));
+}
+
+void LinkEngine::SendFrame(const QByteArray &frame)
+{
     // Whatever is still in the line belongs to an earlier exchange.
-    m_bytesReceived += m_transport.read(0).size();
+    discard(m_transport.read(0));
     m_receiveBuffer.clear();
+    m_echo = m_options.commMode == CommModeSingleHead ? frame : QByteArray();
+    trace(QStringLiteral("> %1").arg(toHexText(frame)));
     if (m_transport.write(frame))
         m_bytesSent += frame.size();
 }
 
 void LinkEngine::receive(const QByteArray &bytes)
 {
-    if (bytes.isEmpty())
-        return;
     m_bytesReceived += bytes.size();
-    m_receiveBuffer += toHexText(bytes);
     // A single-head cable hands back what we sent before the radio's reply.
-    // Only once more than the echo is there can it be cut off safely.
-    if (m_echoLength != 0 && m_options.commMode == CommModeSingleHead && m_receiveBuffer.size() > m_echoLength) {
-        m_receiveBuffer.remove(0, m_echoLength);
-        m_echoLength = 0;
-    }
+    qsizetype echoed = 0;
+    while (echoed < bytes.size() && echoed < m_echo.size() && bytes.at(echoed) == m_echo.at(echoed))
+        ++echoed;
+    m_echo = echoed < bytes.size() ? QByteArray() : m_echo.mid(echoed);
+    m_receiveBuffer += bytes.mid(echoed);
 }
 
-bool LinkEngine::replyComplete(Expect expect) const
+Reply LinkEngine::exchange(const Request &request)
 {
-    if (expect == Expect::Nothing)
-        return false;
-    if (m_options.commMode == CommModeSingleHead && m_echoLength != 0)
-        return false;
-    const QString &buffer = m_receiveBuffer;
-    if (buffer.size() < 2)
-        return false;
-    const QStringView head = QStringView(buffer).left(2);
-    int frameBytes = 0;
-    if (head == QLatin1String("09")) {
-        frameBytes = 3;
-    } else if (head == QLatin1String("06")) {
-        frameBytes = expect == Expect::Identification ? int(IdentificationReply.size() / 2) : 3;
-    } else if (head == QLatin1String("57")) {
-        if (buffer.size() < 4)
-            return false;
-        frameBytes = buffer.mid(2, 2).toInt(nullptr, 16) + 3;
-    } else {
-        // Nothing the radio sends: wait for the deadline, then judge.
-        return false;
-    }
-    return buffer.size() >= frameBytes * 2;
-}
-
-QString LinkEngine::collectReply(int waitMs, Expect expect)
-{
+    SendFrame(request.frame);
     LinkClock &clock = m_transport.clock();
-    const int margin = expect == Expect::Nothing ? 0 : m_options.extraWaitMs;
-    const qint64 deadline = clock.nowUs() + (waitMs + margin) * UsPerMs;
+    const bool expectsReply = request.answer != ReplyKind::Nothing;
+    const int margin = expectsReply ? m_options.extraWaitMs : 0;
+    qint64 deadline = clock.nowUs() + (request.waitMs + margin) * UsPerMs;
     const bool fast = m_options.pacing == Pacing::Fast;
+    bool waited = false;                // the protocol's wait is over
+    bool graceLeft = request.mayBeLate;
+    int bytesDue = -1;                  // of a begun reply, when its deadline was last moved
     // The reply is judged by what has arrived once the port is drained, not
     // by the clock: a process paused past the deadline still sees its reply.
     for (;;) {
         receive(m_transport.read(0));
-        if (fast && replyComplete(expect))
+        if (!m_transport.isOpen())
             break;
-        const qint64 remaining = deadline - clock.nowUs();
-        if (remaining <= 0)
+        const FrameStart start = readFrameStart(m_receiveBuffer);
+        if (expectsReply && start.state == FrameStart::State::Whole && (fast || waited))
             break;
-        receive(m_transport.read(remaining));
+        const qint64 now = clock.nowUs();
+        if (now >= deadline) {
+            waited = true;
+            if (!expectsReply || start.state == FrameStart::State::Whole)
+                break;
+            if (start.state == FrameStart::State::Partial && (bytesDue < 0 || start.missing < bytesDue)) {
+                // The reply has begun: wait for the rest as long as it keeps coming.
+                bytesDue = start.missing;
+                deadline = now + bytesDue * LineByteUs + RestMarginUs;
+                continue;
+            }
+            if (start.state == FrameStart::State::Empty && graceLeft) {
+                graceLeft = false;
+                deadline += GraceWaits * request.waitMs * UsPerMs;
+                continue;
+            }
+            break;
+        }
+        if (start.state == FrameStart::State::Partial)
+            // The rest of a begun frame takes its line time: wait for it in one go.
+            clock.sleepUs(qMin(bytesToCome(request, start) * LineByteUs, deadline - now));
+        else
+            receive(m_transport.read(deadline - now));
     }
-    return m_receiveBuffer;
+    if (expectsReply && !m_receiveBuffer.isEmpty())
+        trace(QStringLiteral("< %1").arg(toHexText(m_receiveBuffer)));
+    return judgeReply(m_receiveBuffer);
 }
 
-QString LinkEngine::exchange(const QString &hex, int waitMs, Expect expect)
+int LinkEngine::bytesToCome(const Request &request, const FrameStart &start) const
 {
-    SendFrame(hex);
-    return collectReply(waitMs, expect);
+    // Until its count has come, a reply that begins as the answer does is
+    // taken to be as long as the answer.
+    if (start.length == 0)
+        return qMax(start.missing, answerLength(request, m_receiveBuffer) - int(m_receiveBuffer.size()));
+    return start.missing;
+}
+
+void LinkEngine::settle(int bytesDue, qint64 quietUs)
+{
+    LinkClock &clock = m_transport.clock();
+    const qint64 limit = clock.nowUs() + QuietLimitUs;
+    qint64 lastArrival = clock.nowUs();
+    QByteArray discarded;
+    for (;;) {
+        const qint64 now = clock.nowUs();
+        const bool restCame = discarded.size() >= bytesDue;
+        if ((restCame && now - lastArrival >= quietUs) || now >= limit || !m_transport.isOpen())
+            break;
+        const qint64 until = restCame ? qMin(limit, lastArrival + quietUs) : limit;
+        const QByteArray bytes = m_transport.read(until - now);
+        if (!bytes.isEmpty()) {
+            discarded += bytes;
+            lastArrival = clock.nowUs();
+        }
+    }
+    discard(discarded);
+}
+
+std::optional<Reply> LinkEngine::transfer(const Request &request, TransferRule rule, ErrorCode refused)
+{
+    int repeats = 0;
+    // An earlier copy of the request went unanswered or its answer was cut
+    // off: that answer may still come, and must not be taken for the next
+    // request's.
+    bool answerOwed = false;
+    for (;;) {
+        if (cancelled())
+            return std::nullopt;
+        const Reply reply = exchange(request);
+        if (portLost())
+            return std::nullopt;
+        const Verdict verdict = judgeAnswer(request, reply);
+        if (verdict == Verdict::Answered) {
+            if (rule == TransferRule::Counted)
+                m_retryBudget = InitialRetryBudget;
+            if (answerOwed)
+                settle(0, request.waitMs * UsPerMs);
+            return reply;
+        }
+        if (verdict == Verdict::Repeat && ++repeats > m_options.repeatLimit) {
+            fail(linkError(ErrorCode::TooManyRepeats, request.address), request.address);
+            return std::nullopt;
+        }
+        if (verdict == Verdict::Refused && (rule == TransferRule::Strict || --m_retryBudget <= 0)) {
+            fail(linkError(refused, request.address), request.address);
+            return std::nullopt;
+        }
+        answerOwed = answerOwed || reply.kind == ReplyKind::Nothing || reply.bytesDue > 0;
+        // Busy is an answer: the radio waits for the same frame again.
+        if (reply.kind != ReplyKind::Busy)
+            settle(reply.bytesDue, QuietUs);
+    }
 }
 
 bool LinkEngine::cancelled()
 {
     if (!m_control.cancel.load())
         return false;
-    fail(RunFailure::Cancelled);
+    fail(linkError(ErrorCode::Cancelled));
     return true;
 }
 
-void LinkEngine::fail(RunFailure failure, int address, const QString &detail)
+bool LinkEngine::portLost()
 {
-    if (m_result.status != RunStatus::Success)
+    const Error error = m_transport.error();
+    if (error.code != ErrorCode::PortLost)
+        return false;
+    fail(error);
+    return true;
+}
+
+bool LinkEngine::stopped()
+{
+    return cancelled() || portLost();
+}
+
+void LinkEngine::fail(const Error &error, int address)
+{
+    if (m_result.error.failed())
         return;
-    m_result.status = failure == RunFailure::Cancelled ? RunStatus::Cancelled : RunStatus::Failed;
-    m_result.failure = failure;
+    m_result.error = error;
     m_result.address = address;
-    m_result.detail = detail;
 }
 
 bool LinkEngine::handshake()
 {
+    // Not listened for beyond its wait: a late identification answers the
+    // next handshake just as well, and a radio that is off costs 70 ms a try.
+    const Request request{handshakeFrame(), ReplyKind::Identification, -1, -1, ShortWaitMs, false};
     for (int attempt = 0; attempt < HandshakeAttempts; ++attempt) {
         if (cancelled())
             return false;
-        if (exchange(HandshakeFrame, ShortWaitMs, Expect::Identification) == IdentificationReply)
+        const Reply reply = exchange(request);
+        if (portLost())
+            return false;
+        if (judgeAnswer(request, reply) == Verdict::Answered)
             return true;
+        if (reply.kind != ReplyKind::Nothing)
+            settle(reply.bytesDue, QuietUs);
     }
-    fail(RunFailure::NoIdentification);
+    fail(linkError(ErrorCode::NoIdentification));
     return false;
 }
 
 bool LinkEngine::acknowledge()
 {
-    for (int repeats = 0; repeats <= m_options.repeatLimit; ++repeats) {
-        if (cancelled())
-            return false;
-        const QString reply = exchange(AcknowledgeRequest, ShortWaitMs, Expect::Reply);
-        if (isBusy(reply))
-            continue;
-        if (isAcknowledge(reply))
-            return true;
-        fail(RunFailure::NotAcknowledged);
-        return false;
-    }
-    fail(RunFailure::TooManyRepeats);
-    return false;
+    const Request request{acknowledgeFrame(), ReplyKind::Acknowledge, -1, -1, ShortWaitMs, true};
+    return transfer(request, TransferRule::Strict, ErrorCode::NotAcknowledged).has_value();
 }
 
 void LinkEngine::endCommand()
 {
     // No reply is examined; the wait gives the radio its time before the port closes.
-    exchange(EndCommand, ShortWaitMs, Expect::Nothing);
+    exchange(Request{endFrame(), ReplyKind::Nothing, -1, -1, ShortWaitMs, false});
 }
 
 std::optional<QByteArray> LinkEngine::ReadBlock(int address, int length, TransferRule rule)
 {
-    const QString request = readRequest(address, length);
-    int repeats = 0;
-    for (;;) {
-        if (cancelled())
-            return std::nullopt;
-        const QString reply = exchange(request, BlockWaitMs, Expect::Reply);
-        // Busy, a wrong checksum or a cut-off block: ask again, up to the bound.
-        if (isBusy(reply) || (isDataFrame(reply) && !isWholeBlock(reply, length))) {
-            if (++repeats > m_options.repeatLimit) {
-                fail(RunFailure::TooManyRepeats, address);
-                return std::nullopt;
-            }
-            continue;
-        }
-        if (!isDataFrame(reply)) {
-            if (rule == TransferRule::Strict || --m_retryBudget <= 0) {
-                fail(RunFailure::BlockFailed, address);
-                return std::nullopt;
-            }
-            continue;
-        }
-        if (rule == TransferRule::Counted)
-            m_retryBudget = InitialRetryBudget;
-        return replyData(reply);
-    }
+    const Request request{readRequest(address, length), ReplyKind::Data, address, length, BlockWaitMs, true};
+    const std::optional<Reply> reply = transfer(request, rule, ErrorCode::BlockFailed);
+    if (!reply)
+        return std::nullopt;
+    return reply->frame.data();
 }
 
 bool LinkEngine::WriteBlock(int address, const QByteArray &data, TransferRule rule)
 {
-    const QString frame = writeFrame(address, data);
-    int repeats = 0;
-    for (;;) {
-        if (cancelled())
-            return false;
-        const QString reply = exchange(frame, BlockWaitMs, Expect::Reply);
-        if (isAcknowledge(reply)) {
-            if (rule == TransferRule::Counted)
-                m_retryBudget = InitialRetryBudget;
-            return true;
-        }
-        if (isBusy(reply)) {
-            if (++repeats > m_options.repeatLimit) {
-                fail(RunFailure::TooManyRepeats, address);
-                return false;
-            }
-            continue;
-        }
-        if (rule == TransferRule::Strict || --m_retryBudget <= 0) {
-            fail(RunFailure::BlockFailed, address);
-            return false;
-        }
-    }
+    const Request request{dataFrame(address, data), ReplyKind::Acknowledge, address, -1, BlockWaitMs, true};
+    return transfer(request, rule, ErrorCode::BlockFailed).has_value();
 }
 
 void LinkEngine::step()

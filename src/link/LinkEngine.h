@@ -1,8 +1,9 @@
 #pragma once
 
+#include "link/Reply.h"
 #include "link/RunResult.h"
+#include "model/CommMode.h"
 #include "model/MemoryMap.h"
-#include "model/RadioConfig.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,6 +33,8 @@ struct RunControl {
     std::atomic_bool cancel{false};
     // ProgressCount after each step, from whatever thread runs the transfer.
     std::function<void(int)> progress;
+    // One line per frame sent, reply judged and bytes thrown away, as HexText.
+    std::function<void(const QString &)> trace;
 };
 
 constexpr int ProgressMaximum = 218;
@@ -57,11 +60,11 @@ public:
     bool WriteBlock(int address, const QByteArray &data, TransferRule rule);
 
     // Marks the run failed; the first failure is the one reported.
-    void fail(RunFailure failure, int address = -1, const QString &detail = QString());
-    bool runOk() const { return m_result.status == RunStatus::Success; }
-    // A cancelled run stops at once; a failed one may go on where the
-    // procedure says so (the write's channel loop).
-    bool cancelled();
+    void fail(const Error &error, int address = -1);
+    bool runOk() const { return m_result.ok(); }
+    // A cancelled run, or one whose port went away, stops at once; a failed
+    // one may go on where the procedure says so (the write's channel loop).
+    bool stopped();
     const RunResult &result() const { return m_result; }
 
     void step();
@@ -70,22 +73,35 @@ public:
     qint64 bytesReceived() const { return m_bytesReceived; }
 
 private:
-    // What ends an exchange early in fast pacing.
-    enum class Expect { Reply, Identification, Nothing };
-
-    // Build the frame, forget what was received, send it.
-    void SendFrame(const QString &hex);
+    // Forget what was received, send the frame.
+    void SendFrame(const QByteArray &frame);
     void receive(const QByteArray &bytes);
-    bool replyComplete(Expect expect) const;
-    QString collectReply(int waitMs, Expect expect);
-    QString exchange(const QString &hex, int waitMs, Expect expect);
+    // Bytes that belong to no exchange: counted, shown in the trace, dropped.
+    void discard(const QByteArray &bytes);
+    void trace(const QString &line) const;
+    bool cancelled();
+    bool portLost();
+    // One frame out and its reply judged. A reply begun when the wait runs
+    // out is waited for while its bytes keep coming; one not begun yet is
+    // listened for during a grace period when the request allows it.
+    Reply exchange(const Request &request);
+    // Makes the line quiet before a repeat: waits until the bytes still due of
+    // a cut-off reply have come and then nothing has arrived for quietUs,
+    // within a bound. What arrives belongs to an earlier request and is
+    // thrown away.
+    void settle(int bytesDue, qint64 quietUs);
+    // Bytes still to come of the reply begun in the receive buffer.
+    int bytesToCome(const Request &request, const FrameStart &start) const;
+    // Exchanges until the request is answered, repeating by the retry policy
+    // and the block's rule; nothing when the run has failed.
+    std::optional<Reply> transfer(const Request &request, TransferRule rule, ErrorCode refused);
 
     Transport &m_transport;
     LinkOptions m_options;
     RunControl &m_control;
     RunResult m_result;
-    QString m_receiveBuffer;
-    int m_echoLength = 0;
+    QByteArray m_receiveBuffer;
+    QByteArray m_echo; // single-head cable: what is still to come back of the frame sent
     int m_retryBudget = InitialRetryBudget;
     int m_progress = 0;
     qint64 m_bytesSent = 0;

@@ -1,7 +1,5 @@
 #include "link/PortName.h"
 
-#include <QSerialPort>
-
 bool isVirtualPort(const QString &name)
 {
     return name.compare(VirtualPortName, Qt::CaseInsensitive) == 0;
@@ -28,19 +26,4 @@ QString systemPortName(const QString &name)
     const int number = comPortNumber(name);
     return number ? QStringLiteral("/dev/ttyS%1").arg(number - 1) : name;
 #endif
-}
-
-bool checkPort(const QString &name, QString *error)
-{
-    if (isVirtualPort(name))
-        return true;
-    QSerialPort port;
-    port.setPortName(systemPortName(name));
-    if (!port.open(QIODevice::ReadWrite)) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(name, port.errorString());
-        return false;
-    }
-    port.close();
-    return true;
 }

@@ -15,6 +15,3 @@ QString comPortName(int number);
 // 1 to 4 for COM1..COM4 (any case), else 0.
 int comPortNumber(const QString &name);
 
-// The launcher's test that the port exists and is free: open and close it at
-// once. A port without a radio passes. False with the reason in `error`.
-bool checkPort(const QString &name, QString *error = nullptr);

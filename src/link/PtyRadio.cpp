@@ -36,10 +36,16 @@ PtyRadio::PtyRadio(VirtualRadio &radio) : m_radio(radio) {}
 
 PtyRadio::~PtyRadio()
 {
+    hangUp();
+}
+
+void PtyRadio::hangUp()
+{
     if (m_slave >= 0)
         ::close(m_slave);
     if (m_master >= 0)
         ::close(m_master);
+    m_slave = m_master = -1;
 }
 
 bool PtyRadio::open(QString *error)
@@ -92,6 +98,10 @@ void PtyRadio::serve()
         const QByteArray bytes(buffer, int(n));
         if (m_radio.faults().echo)
             writeAll(m_master, bytes);
-        writeAll(m_master, m_radio.receive(bytes));
+        for (const ReplyPiece &piece : m_radio.receive(bytes)) {
+            if (piece.pauseUs > 0)
+                ::usleep(useconds_t(piece.pauseUs));
+            writeAll(m_master, piece.bytes);
+        }
     }
 }

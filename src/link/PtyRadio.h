@@ -23,6 +23,8 @@ public:
     // Answers frames until stop() is called, from any thread.
     void serve();
     void stop() { m_stop = true; }
+    // The cable pulled out: the device goes away. Only once serve() has returned.
+    void hangUp();
 
 private:
     VirtualRadio &m_radio;

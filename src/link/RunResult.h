@@ -1,33 +1,24 @@
 #pragma once
 
+#include "model/Error.h"
+
 #include <QMetaType>
 #include <QString>
 
-enum class RunStatus { Success, Failed, Cancelled };
-
-// Why a run did not succeed.
-enum class RunFailure {
-    None,
-    PortUnavailable,   // the port could not be opened
-    NoIdentification,  // six handshakes without the radio's identification
-    NotAcknowledged,   // the acknowledge step was answered otherwise
-    BlockFailed,       // a block was answered with something else than the protocol allows
-    TooManyRepeats,    // a block stayed busy or kept arriving damaged
-    BlankBandMemory,   // the radio's band limits are unprogrammed: nothing is written
-    NotEncodable,      // the configuration cannot be put into radio memory
-    Cancelled,
-};
-
+// How a transfer run ended.
 struct RunResult {
-    RunStatus status = RunStatus::Success;
-    RunFailure failure = RunFailure::None;
-    int address = -1;   // the block concerned, when there is one
-    QString detail;     // port error or the field that cannot be encoded
+    Error error;            // ErrorCode::None after a run that succeeded
+    int address = -1;       // the block concerned, when there is one
     qint64 bytesOnWire = 0; // both directions
 
-    bool ok() const { return status == RunStatus::Success; }
+    bool ok() const { return error.ok(); }
+    bool cancelled() const { return error.code == ErrorCode::Cancelled; }
     // One line for the command line and for logs, in English.
     QString describe() const;
 };
+
+// A failure of the link itself, with its text; "block 07E0" as where when
+// the failure concerns a block.
+Error linkError(ErrorCode code, int address = -1);
 
 Q_DECLARE_METATYPE(RunResult)

@@ -19,14 +19,18 @@ public:
     bool open() override;
     void close() override;
     bool isOpen() const override;
-    QString errorString() const override { return m_error; }
+    Error error() const override { return m_error; }
     bool write(const QByteArray &bytes) override;
     QByteArray read(qint64 maxWaitUs) override;
     LinkClock &clock() override { return m_clock; }
 
 private:
+    // Notes a port that went away (a USB adapter pulled) and lets it go.
+    void checkStillThere();
+
     QString m_name;
-    QString m_error;
+    QString m_device; // as the system names it
+    Error m_error;
     std::unique_ptr<QSerialPort> m_port;
     SteadyClock m_clock;
 };

@@ -13,7 +13,7 @@ RunResult runTransfer(Transport &transport, const LinkOptions &options, RunContr
         transport.clock().sleepUs(PortCycleWaitMs * 1000);
     }
     if (!transport.open()) {
-        engine.fail(RunFailure::PortUnavailable, -1, transport.errorString());
+        engine.fail(transport.error());
         return engine.result();
     }
     transport.clock().sleepUs(PortCycleWaitMs * 1000);

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "model/Error.h"
+
 #include <QByteArray>
 #include <QString>
 
 class LinkClock;
+
+// One byte on the programming cable: 9600 baud, a start bit, 8 data bits,
+// a stop bit.
+constexpr qint64 LineByteUs = 10 * 1000000 / 9600;
 
 // The byte pipe to the radio. The exchange engine owns the protocol; a
 // transport only moves bytes and knows how to wait for them.
@@ -14,10 +20,12 @@ public:
     virtual bool open() = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
-    // Why the last open or write failed.
-    virtual QString errorString() const = 0;
+    // Why the port could not be opened, or that it went away while open
+    // (ErrorCode::PortLost); ok otherwise.
+    virtual Error error() const = 0;
 
-    // Sends the bytes at once and in order.
+    // Sends the bytes at once and in order. A port that has gone away sends
+    // nothing and gives nothing to read, and is no longer open.
     virtual bool write(const QByteArray &bytes) = 0;
     // Everything received and not yet read. When nothing is waiting, waits up
     // to maxWaitUs for the first bytes to arrive.

@@ -2,64 +2,51 @@
 
 #include "link/Frame.h"
 #include "model/HexText.h"
+#include "model/MemoryMap.h"
 
 namespace {
 
 struct FactoryBlock {
-    int address;
+    MemoryBlock block;
     const char *hex;
 };
 
 // What a radio carries when it leaves the dealer: both bands 400-470 MHz,
 // three demo channels with aliases, settings at their usual values.
 constexpr FactoryBlock factoryBlocks[] = {
-    {0x02C0, "47004000470040004700400047004000"}, // band limits: upper, lower
-    {0x0280, "01C70202FF04030079AFFF02024260F0"}, // options
-    {0x0290, "FEF422050A0A1E1E0A7114FFFFFFFFFF"}, // side keys, DTMF timings
-    {0x02D0, "040800030107FFFFFFFFFFFFFFFFFFFF"}, // password 480317
-    {0x02E8, "1A1422232110FFFF"},                 // power-on message KESTRA
-    {0x0080, "1A1FFFFFFFFFFFF3FFFFFFFFFFFFFFF0"}, // Call0 101
-    {0x0090, "FFFFFFFFFFFFFFF0FFFFFFFFFFFFFFF0"},
-    {0x00A0, "FFFFFFFFFFFFFFF0FFFFFFFFFFFFFFF0"},
-    {0x00B0, "FFFFFFFFFFFFFFF0FFFFFFFFFFFFFFF0"},
-    {0x00C0, "FFFFFFFFFFFFFFF0FFFFFFFFFFFFFFF0"},
-    {0x0100, "1A1FFFFFFFFFFFF3FFFFFFFFFFFFFFF0"}, // own ID 101, no stun code
-    {0x0180, "123FFFFFFFFFFFF3FFFFFFFFFFFFFFF0"}, // BOT 123, no EOT
-    {0x0310, "4385000043850000FF000281FFFFFD00"}, // 1: 438.50000, TX tone 67.0, high, wide
-    {0x0320, "4460060444600604FF00FF00FFFF2D00"}, // 2: 446.00625, low, narrow
-    {0x0330, "439125004315250002C402C3FFFFFD02"}, // 3: 439.12500 / 431.52500, D023N
-    {0x1608, "1B1E12101B0FFFFF"},                 // LOCAL
-    {0x1610, "1F1C210A010FFFFF"},                 // PMR-1
-    {0x1618, "211F230A010FFFFF"},                 // RPT-1
+    {MemoryMap::BandLimits, "47004000470040004700400047004000"}, // upper, lower
+    {MemoryMap::Options, "01C70202FF04030079AFFF02024260F0"},
+    {MemoryMap::KeysDtmf, "FEF422050A0A1E1E0A7114FFFFFFFFFF"},
+    {MemoryMap::Password, "040800030107FFFFFFFFFFFFFFFFFFFF"},  // 480317
+    {MemoryMap::PowerOnMessage, "1A1422232110FFFF"},             // KESTRA
+    {MemoryMap::callList(0), "1A1FFFFFFFFFFFF3FFFFFFFFFFFFFFF0"}, // Call0 101
+    {MemoryMap::callList(1), "FFFFFFFFFFFFFFF0FFFFFFFFFFFFFFF0"},
+    {MemoryMap::callList(2), "FFFFFFFFFFFFFFF0FFFFFFFFFFFFFFF0"},
+    {MemoryMap::callList(3), "FFFFFFFFFFFFFFF0FFFFFFFFFFFFFFF0"},
+    {MemoryMap::callList(4), "FFFFFFFFFFFFFFF0FFFFFFFFFFFFFFF0"},
+    {MemoryMap::OwnIdStun, "1A1FFFFFFFFFFFF3FFFFFFFFFFFFFFF0"},  // own ID 101, no stun code
+    {MemoryMap::PttIdCodes, "123FFFFFFFFFFFF3FFFFFFFFFFFFFFF0"}, // BOT 123, no EOT
+    {MemoryMap::channelRecord(1), "4385000043850000FF000281FFFFFD00"}, // 438.50000, TX tone 67.0, high, wide
+    {MemoryMap::channelRecord(2), "4460060444600604FF00FF00FFFF2D00"}, // 446.00625, low, narrow
+    {MemoryMap::channelRecord(3), "439125004315250002C402C3FFFFFD02"}, // 439.12500 / 431.52500, D023N
+    {MemoryMap::alias(1), "1B1E12101B0FFFFF"}, // LOCAL
+    {MemoryMap::alias(2), "1F1C210A010FFFFF"}, // PMR-1
+    {MemoryMap::alias(3), "211F230A010FFFFF"}, // RPT-1
 };
 
-constexpr int BandLimitsAddress = 0x02C0;
-constexpr int BandLimitsLength = 16;
-
-constexpr quint8 HandshakeCommand = 0x84;
-constexpr quint8 AcknowledgeCommand = 0x06;
-constexpr quint8 EndCommandByte = 0x64;
+// A write the radio does not take is answered with this one byte.
 constexpr quint8 RefusedByte = 0x15;
 const QByteArray GarbageReply = QByteArray::fromHex("133700");
 
-// Bytes of a frame starting with this command, or 0 when unknown; -1 when
-// the count byte has not arrived yet.
-int frameLength(const QByteArray &pending)
+// Whether a fault on block `faultAt` with `turns` left (-1: endless) strikes
+// a request for `address`; a strike uses up a turn.
+bool strikes(int address, int faultAt, int &turns)
 {
-    switch (quint8(pending.at(0))) {
-    case HandshakeCommand:
-        return 9;
-    case AcknowledgeCommand:
-        return 3;
-    case ReadCommand:
-        return 6;
-    case EndCommandByte:
-        return 4;
-    case DataCommand:
-        return pending.size() < 2 ? -1 : quint8(pending.at(1)) + 3;
-    default:
-        return 0;
-    }
+    if (address < 0 || address != faultAt || turns == 0)
+        return false;
+    if (turns > 0)
+        --turns;
+    return true;
 }
 
 } // namespace
@@ -69,59 +56,72 @@ VirtualRadio::VirtualRadio() : m_image(factoryImage()) {}
 MemoryImage VirtualRadio::factoryImage()
 {
     MemoryImage image;
-    for (const FactoryBlock &block : factoryBlocks)
-        image.setBlock(block.address, QByteArray::fromHex(block.hex));
+    for (const FactoryBlock &factory : factoryBlocks)
+        image.setBlock(factory.block.address, QByteArray::fromHex(factory.hex));
     return image;
 }
 
 void VirtualRadio::blankBandMemory()
 {
-    m_image.setBlock(BandLimitsAddress, QByteArray(BandLimitsLength, char(0xFF)));
+    const MemoryBlock band = MemoryMap::BandLimits;
+    m_image.setBlock(band.address, QByteArray(band.readLength, char(0xFF)));
 }
 
-QByteArray VirtualRadio::receive(const QByteArray &bytes)
+RadioReply VirtualRadio::receive(const QByteArray &bytes)
 {
     m_pending += bytes;
-    QByteArray replies;
-    while (!m_pending.isEmpty()) {
-        const int length = frameLength(m_pending);
-        if (length == 0) {
-            // Line noise: resynchronise on the next byte.
-            m_pending.remove(0, 1);
+    // Line noise is skipped: the radio resynchronises on the next frame.
+    FrameSplit split = splitFrames(m_pending);
+    m_pending = split.rest;
+    RadioReply replies;
+    for (const Frame &frame : split.frames) {
+        m_frames.append(toHexText(frame.bytes()));
+        if (!frame.hasValidChecksum()) // a damaged frame is not answered
             continue;
-        }
-        if (length < 0 || m_pending.size() < length)
-            break;
-        const QByteArray frame = m_pending.left(length);
-        m_pending.remove(0, length);
-        m_frames.append(toHexText(frame));
-        if (xorChecksum(frame.left(length - 1)) != quint8(frame.back()))
-            continue; // a damaged frame is not answered
-        replies += answer(frame);
+        const QByteArray reply = answer(frame);
+        if (m_faults.silent || reply.isEmpty())
+            continue;
+        for (ReplyPiece &piece : timed(frame.address(), reply))
+            replies.push_back(std::move(piece));
     }
-    return m_faults.silent ? QByteArray() : replies;
+    return replies;
 }
 
-QByteArray VirtualRadio::answer(const QByteArray &frame)
+RadioReply VirtualRadio::timed(int address, const QByteArray &reply)
 {
-    const quint8 command = quint8(frame.at(0));
-    if (command == EndCommandByte) {
+    for (LateReply &late : m_faults.lateReplies) {
+        if (!strikes(address, late.address, late.times))
+            continue;
+        RadioReply pieces{{0, reply.left(late.onTime)}, {late.lateMs * 1000, reply.mid(late.onTime)}};
+        if (late.twice)
+            pieces.push_back({0, reply});
+        return pieces;
+    }
+    return {{0, reply}};
+}
+
+QByteArray VirtualRadio::answer(const Frame &frame)
+{
+    switch (frame.kind()) {
+    case FrameKind::End:
         m_state = State::Idle;
         m_handshakes = 0;
         return {};
-    }
-    if (command == HandshakeCommand) {
-        if (toHexText(frame.left(frame.size() - 1)) != HandshakeFrame
-            || ++m_handshakes < m_faults.handshakeFromAttempt)
+    case FrameKind::Handshake:
+        if (frame.bytes() != handshakeFrame() || ++m_handshakes < m_faults.handshakeFromAttempt)
             return {};
         m_state = State::Identified;
-        return fromHexText(IdentificationReply).value_or(QByteArray());
-    }
-    if (command == AcknowledgeCommand) {
+        return identificationFrame();
+    case FrameKind::Acknowledge:
         if (m_state == State::Idle)
             return {};
         m_state = State::Programming;
-        return fromHexText(AcknowledgeReply).value_or(QByteArray());
+        return acknowledgeFrame();
+    case FrameKind::ReadRequest:
+    case FrameKind::Data:
+        break;
+    default:
+        return {};
     }
     // Blocks are served only in programming mode.
     if (m_state != State::Programming)
@@ -129,49 +129,34 @@ QByteArray VirtualRadio::answer(const QByteArray &frame)
     if (m_faults.busyReplies != 0) {
         if (m_faults.busyReplies > 0)
             --m_faults.busyReplies;
-        return fromHexText(BusyReply).value_or(QByteArray());
+        return busyFrame();
     }
-    const int address = quint8(frame.at(2)) * 256 + quint8(frame.at(3));
-    if (command == ReadCommand)
-        return readReply(address, quint8(frame.at(4)));
-    return writeReply(address, frame.mid(4, frame.size() - 5));
-}
-
-bool VirtualRadio::takeGarbageTurn(int address)
-{
-    if (address != m_faults.garbageAt || m_faults.garbageReplies == 0)
-        return false;
-    if (m_faults.garbageReplies > 0)
-        --m_faults.garbageReplies;
-    return true;
+    if (strikes(frame.address(), m_faults.staleAt, m_faults.staleReplies))
+        return m_lastReply;
+    m_lastReply = frame.kind() == FrameKind::ReadRequest ? readReply(frame.address(), frame.length())
+                                                         : writeReply(frame.address(), frame.data());
+    return m_lastReply;
 }
 
 QByteArray VirtualRadio::readReply(int address, int length)
 {
-    if (takeGarbageTurn(address))
+    if (strikes(address, m_faults.garbageAt, m_faults.garbageReplies))
         return GarbageReply;
     if (!MemoryImage::contains(address, length))
         return {};
-    QByteArray reply;
-    reply.append(char(DataCommand));
-    reply.append(char(2 + length));
-    reply.append(char(address >> 8));
-    reply.append(char(address & 0xFF));
-    reply.append(m_image.block(address, length));
-    quint8 checksum = xorChecksum(reply);
+    QByteArray reply = dataFrame(address, m_image.block(address, length));
     if (address == m_faults.badChecksumAt) {
-        checksum ^= 0xFF;
+        reply.back() = char(reply.back() ^ 0xFF);
         m_faults.badChecksumAt = -1;
     }
-    reply.append(char(checksum));
     return reply;
 }
 
 QByteArray VirtualRadio::writeReply(int address, const QByteArray &data)
 {
-    if (takeGarbageTurn(address))
+    if (strikes(address, m_faults.garbageAt, m_faults.garbageReplies))
         return GarbageReply;
     if (address == m_faults.refuseWriteAt || !m_image.setBlock(address, data))
         return QByteArray(1, char(RefusedByte));
-    return fromHexText(AcknowledgeReply).value_or(QByteArray());
+    return acknowledgeFrame();
 }

@@ -1,9 +1,23 @@
 #pragma once
 
+#include "link/FrameReader.h"
 #include "model/MemoryImage.h"
 
 #include <QByteArray>
 #include <QStringList>
+#include <vector>
+
+// The reply to a block that does not come in one piece on time: its first
+// `onTime` bytes come at once, the rest `lateMs` later; with `twice` the whole
+// reply then comes once more. Applies to the next `times` replies to requests
+// for that block (-1: every one).
+struct LateReply {
+    int address = -1;
+    int onTime = 0;
+    int lateMs = 0;
+    bool twice = false;
+    int times = 1;
+};
 
 // Ways in which the virtual radio can misbehave, each used by a test.
 struct RadioFaults {
@@ -14,8 +28,19 @@ struct RadioFaults {
     int garbageAt = -1;           // requests for this block are answered with garbage...
     int garbageReplies = 0;       // ...this many times; -1 forever
     int refuseWriteAt = -1;       // writes to this block are refused
+    int staleAt = -1;             // requests for this block are answered with the radio's previous reply...
+    int staleReplies = 0;         // ...this many times; -1 forever
     bool silent = false;          // answers nothing at all
+    std::vector<LateReply> lateReplies;
 };
+
+// What the radio sends back: pieces one after the other, each after a pause
+// (none: straight after the piece before).
+struct ReplyPiece {
+    qint64 pauseUs = 0;
+    QByteArray bytes;
+};
+using RadioReply = std::vector<ReplyPiece>;
 
 // A whole simulated radio: it takes the bytes the program sends and answers
 // every frame of the programming protocol from its memory image. It keeps a
@@ -34,7 +59,7 @@ public:
     void blankBandMemory();
 
     // Bytes the program sent; returns the radio's answer to every frame they complete.
-    QByteArray receive(const QByteArray &bytes);
+    RadioReply receive(const QByteArray &bytes);
 
     const QStringList &frames() const { return m_frames; }
     void clearFrames() { m_frames.clear(); }
@@ -43,15 +68,16 @@ public:
 private:
     enum class State { Idle, Identified, Programming };
 
-    QByteArray answer(const QByteArray &frame);
+    QByteArray answer(const Frame &frame);
     QByteArray readReply(int address, int length);
     QByteArray writeReply(int address, const QByteArray &data);
-    // Takes the garbage fault's turn for this address.
-    bool takeGarbageTurn(int address);
+    // The reply to a request for this block, as the late-reply faults shape it.
+    RadioReply timed(int address, const QByteArray &reply);
 
     MemoryImage m_image;
     RadioFaults m_faults;
     QByteArray m_pending;
+    QByteArray m_lastReply;
     QStringList m_frames;
     State m_state = State::Idle;
     int m_handshakes = 0;

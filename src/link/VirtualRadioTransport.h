@@ -10,21 +10,22 @@ class VirtualRadio;
 
 // The cable to a virtual radio. By default the radio answers at once and
 // waits cost nothing on the given clock; in line-speed mode every byte takes
-// as long as on a 9600-baud line (10 bits a byte), both ways.
+// as long as on the real cable, both ways. The line carries one direction at
+// a time: a request goes out only once the radio has finished sending, late
+// replies included.
 class VirtualRadioTransport : public Transport {
 public:
     VirtualRadioTransport(VirtualRadio &radio, LinkClock &clock);
 
-    static constexpr qint64 LineByteUs = 10 * 1000000 / 9600;
-
     void setLineSpeed(bool on) { m_lineSpeed = on; }
-    // A cable that cannot be opened, as an unplugged adapter.
-    void setUnplugged(bool unplugged) { m_unplugged = unplugged; }
+    // A cable that cannot be opened, as an unplugged adapter; pulled while
+    // open, the port goes away.
+    void setUnplugged(bool unplugged);
 
     bool open() override;
     void close() override;
     bool isOpen() const override { return m_open; }
-    QString errorString() const override { return m_error; }
+    Error error() const override { return m_error; }
     bool write(const QByteArray &bytes) override;
     QByteArray read(qint64 maxWaitUs) override;
     LinkClock &clock() override { return m_clock; }
@@ -34,7 +35,12 @@ private:
         qint64 atUs;
         char byte;
     };
-    void deliver(const QByteArray &bytes, qint64 fromUs);
+    // When the bytes that come back to back from the first one waiting have
+    // all arrived: like a serial driver, the cable hands bytes over once the
+    // line falls idle after them.
+    qint64 burstEnd() const;
+    // Puts the bytes on the line from the given time; returns when the last one has arrived.
+    qint64 deliver(const QByteArray &bytes, qint64 fromUs);
 
     VirtualRadio &m_radio;
     LinkClock &m_clock;
@@ -43,5 +49,5 @@ private:
     bool m_lineSpeed = false;
     bool m_unplugged = false;
     bool m_open = false;
-    QString m_error;
+    Error m_error;
 };

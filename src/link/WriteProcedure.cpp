@@ -11,9 +11,9 @@ void writeProcedure(LinkEngine &engine, const WritePlan &plan)
     const std::optional<QByteArray> limits = engine.ReadBlock(band.address, band.readLength, TransferRule::Strict);
     if (!limits)
         return;
-    // Unprogrammed band limits: this radio has not been set up for a band yet.
+    // This radio has not been set up for a band yet.
     if (isBlankBandMemory(*limits)) {
-        engine.fail(RunFailure::BlankBandMemory, band.address);
+        engine.fail(linkError(ErrorCode::BlankBandMemory), band.address);
         return;
     }
 
@@ -25,7 +25,7 @@ void writeProcedure(LinkEngine &engine, const WritePlan &plan)
             group = block.group;
         }
         const bool sent = engine.WriteBlock(block.address, block.data, block.rule);
-        if (!sent && (block.rule == TransferRule::Counted || engine.cancelled()))
+        if (!sent && (block.rule == TransferRule::Counted || engine.stopped()))
             return;
         if (block.step)
             engine.step();

@@ -2,6 +2,7 @@
 
 #include "BandRange.h"
 #include "ChannelRecord.h"
+#include "CommMode.h"
 #include "SettingsFields.h"
 #include "ValueTexts.h"
 
@@ -27,9 +28,6 @@ struct TextField {
     QString text;
     bool enabled = true;
 };
-
-constexpr int CommModeSingleHead = 12;
-constexpr int CommModeDualHead = 13;
 
 // The whole editable configuration of the radio in display form: the channel
 // table and the settings groups. Every change goes through the setters below,

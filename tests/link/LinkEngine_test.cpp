@@ -1,17 +1,14 @@
 #include "link/Frame.h"
+#include "link/FrameReader.h"
 #include "link/LinkEngine.h"
 #include "link/TransferRun.h"
 #include "link/VirtualRadio.h"
 #include "link/VirtualRadioTransport.h"
+#include "model/HexText.h"
 
 #include <QtTest>
 
 namespace {
-
-QString framed(const QString &hex)
-{
-    return toHexText(BuildFrame(hex));
-}
 
 // A radio on a cable whose waits cost nothing: tests never depend on the machine's speed.
 struct Fixture {
@@ -22,7 +19,7 @@ struct Fixture {
     RunControl control;
 
     RunResult run(const Procedure &procedure = {}) { return runTransfer(transport, options, control, procedure); }
-    int count(const QString &hex) const { return int(radio.frames().count(framed(hex))); }
+    int count(const QByteArray &frame) const { return int(radio.frames().count(toHexText(frame))); }
 };
 
 // Reads the first three channel records with the counted rule.
@@ -40,6 +37,8 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(LateReply)
+
 class LinkEngineTest : public QObject {
     Q_OBJECT
 private slots:
@@ -56,27 +55,35 @@ private slots:
     void singleHeadEcho_data();
     void singleHeadEcho();
     void cancelSendsEndCommand();
+    void portLostEndsTheRunAtOnce();
     void pacing_data();
     void pacing();
     void pausedProcessStillSeesReply();
+    void lateReplyIsAwaited_data();
+    void lateReplyIsAwaited();
+    void describesTheRun_data();
+    void describesTheRun();
 };
 
 void LinkEngineTest::checksums_data()
 {
-    QTest::addColumn<QString>("hex");
     QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("band limit request") << readRequest(0x02C0, 16) << QByteArray::fromHex("520302C01083");
-    QTest::newRow("acknowledge") << AcknowledgeRequest << QByteArray::fromHex("060006");
-    QTest::newRow("end command") << EndCommand << QByteArray::fromHex("64016F0A");
     QTest::newRow("channel 1 record") << readRequest(0x0310, 16) << QByteArray::fromHex("5203031010") + char(0x52 ^ 0x03 ^ 0x03 ^ 0x10 ^ 0x10);
+    QTest::newRow("acknowledge") << acknowledgeFrame() << QByteArray::fromHex("060006");
+    QTest::newRow("end command") << endFrame() << QByteArray::fromHex("64016F0A");
+    QTest::newRow("handshake") << handshakeFrame() << BuildFrame(QByteArray::fromHex("8484E25E5D4C1A53"));
+    QTest::newRow("identification") << identificationFrame() << QByteArray::fromHex("06065465736D61723C");
+    QTest::newRow("busy") << busyFrame() << QByteArray::fromHex("090009");
 }
 
 void LinkEngineTest::checksums()
 {
-    QFETCH(QString, hex);
     QFETCH(QByteArray, frame);
-    QCOMPARE(BuildFrame(hex), frame);
-    QVERIFY(hasValidChecksum(toHexText(frame)));
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(frame, bytes);
+    QVERIFY(Frame(frame).hasValidChecksum());
 }
 
 void LinkEngineTest::handshakeAtThirdAttempt()
@@ -85,9 +92,9 @@ void LinkEngineTest::handshakeAtThirdAttempt()
     f.radio.faults().handshakeFromAttempt = 3;
     const RunResult result = f.run(readThreeChannels);
     QVERIFY(result.ok());
-    const QStringList expected{framed(HandshakeFrame), framed(HandshakeFrame), framed(HandshakeFrame),
-                               framed(AcknowledgeRequest), framed(readRequest(0x0310, 16)),
-                               framed(readRequest(0x0320, 16)), framed(readRequest(0x0330, 16)), framed(EndCommand)};
+    const QStringList expected{toHexText(handshakeFrame()), toHexText(handshakeFrame()), toHexText(handshakeFrame()),
+                               toHexText(acknowledgeFrame()), toHexText(readRequest(0x0310, 16)),
+                               toHexText(readRequest(0x0320, 16)), toHexText(readRequest(0x0330, 16)), toHexText(endFrame())};
     QCOMPARE(f.radio.frames(), expected);
 }
 
@@ -97,9 +104,8 @@ void LinkEngineTest::noRadioThenSecondRun()
     f.radio.faults().silent = true;
     const qint64 start = f.clock.nowUs();
     const RunResult failed = f.run();
-    QCOMPARE(failed.status, RunStatus::Failed);
-    QCOMPARE(failed.failure, RunFailure::NoIdentification);
-    const QStringList expected = QStringList(6, framed(HandshakeFrame)) << framed(EndCommand);
+    QCOMPARE(failed.error.code, ErrorCode::NoIdentification);
+    const QStringList expected = QStringList(6, toHexText(handshakeFrame())) << toHexText(endFrame());
     QCOMPARE(f.radio.frames(), expected);
     // Settling after the port opens, six unanswered handshakes and the end command, 70 ms each.
     QCOMPARE(f.clock.nowUs() - start, qint64(150 + 7 * 70) * 1000);
@@ -115,8 +121,7 @@ void LinkEngineTest::portThatCannotOpenSendsNothing()
     f.transport.setUnplugged(true);
     bool procedureRan = false;
     const RunResult result = f.run([&procedureRan](LinkEngine &) { procedureRan = true; });
-    QCOMPARE(result.status, RunStatus::Failed);
-    QCOMPARE(result.failure, RunFailure::PortUnavailable);
+    QCOMPARE(result.error.code, ErrorCode::PortUnavailable);
     QVERIFY(result.describe().contains(QStringLiteral("cable unplugged")));
     QVERIFY(!procedureRan);
     QVERIFY(f.radio.frames().isEmpty());
@@ -131,7 +136,7 @@ void LinkEngineTest::readRules_data()
     QTest::addColumn<int>("failure");
 
     const int counted = int(TransferRule::Counted), strict = int(TransferRule::Strict);
-    const int none = int(RunFailure::None), blockFailed = int(RunFailure::BlockFailed);
+    const int none = int(ErrorCode::None), blockFailed = int(ErrorCode::BlockFailed);
     QTest::newRow("counted, one garbage reply is repeated") << counted << 0 << 1 << false << none;
     QTest::newRow("counted, two garbage replies in a row fail") << counted << 0 << 2 << false << blockFailed;
     QTest::newRow("busy replies leave the budget alone") << counted << 10 << 1 << false << none;
@@ -158,14 +163,14 @@ void LinkEngineTest::readRules()
             f.radio.faults().badChecksumAt = 0x0310;
         data = engine.ReadBlock(0x0310, 16, TransferRule(rule));
     });
-    QCOMPARE(int(result.failure), failure);
+    QCOMPARE(int(result.error.code), failure);
     if (result.ok()) {
         QCOMPARE(*data, f.radio.image().block(0x0310, 16));
     } else {
         QVERIFY(!data);
         QCOMPARE(result.address, 0x0310);
     }
-    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+    QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
 }
 
 void LinkEngineTest::endlessBusyEndsTheRun()
@@ -175,10 +180,10 @@ void LinkEngineTest::endlessBusyEndsTheRun()
         f.radio.faults().busyReplies = -1;
         engine.ReadBlock(0x02C0, 16, TransferRule::Strict);
     });
-    QCOMPARE(result.failure, RunFailure::TooManyRepeats);
+    QCOMPARE(result.error.code, ErrorCode::TooManyRepeats);
     QCOMPARE(result.address, 0x02C0);
     QCOMPARE(f.count(readRequest(0x02C0, 16)), f.options.repeatLimit + 1);
-    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+    QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
 }
 
 void LinkEngineTest::writeRules_data()
@@ -207,7 +212,7 @@ void LinkEngineTest::writeRules()
         engine.WriteBlock(0x0400, data, TransferRule(rule));
     });
     QCOMPARE(result.ok(), ok);
-    QCOMPARE(f.count(writeFrame(0x0400, data)), sent);
+    QCOMPARE(f.count(dataFrame(0x0400, data)), sent);
     QCOMPARE(f.radio.image().block(0x0400, 16) == data, ok);
 }
 
@@ -229,8 +234,8 @@ void LinkEngineTest::singleHeadEcho()
     const RunResult result = f.run(readThreeChannels);
     QCOMPARE(result.ok(), ok);
     if (!ok) {
-        QCOMPARE(result.failure, RunFailure::NoIdentification);
-        QCOMPARE(f.count(HandshakeFrame), 6);
+        QCOMPARE(result.error.code, ErrorCode::NoIdentification);
+        QCOMPARE(f.count(handshakeFrame()), 6);
     }
 }
 
@@ -242,9 +247,27 @@ void LinkEngineTest::cancelSendsEndCommand()
             f.control.cancel = true;
     };
     const RunResult result = f.run(readThreeChannels);
-    QCOMPARE(result.status, RunStatus::Cancelled);
+    QVERIFY(result.cancelled());
     QCOMPARE(f.count(readRequest(0x0330, 16)), 0);
-    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+    QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
+}
+
+void LinkEngineTest::portLostEndsTheRunAtOnce()
+{
+    Fixture f;
+    qint64 pulledAt = -1;
+    f.control.progress = [&](int count) {
+        if (count == 2) {
+            f.transport.setUnplugged(true);
+            pulledAt = f.clock.nowUs();
+        }
+    };
+    const RunResult result = f.run(readThreeChannels);
+    QCOMPARE(result.error.code, ErrorCode::PortLost);
+    QVERIFY2(result.describe().contains(QLatin1String("went away")), qPrintable(result.describe()));
+    // Nothing more is sent and nothing waited for: no repeats, no end command.
+    QCOMPARE(f.radio.frames().last(), toHexText(readRequest(0x0320, 16)));
+    QCOMPARE(f.clock.nowUs(), pulledAt);
 }
 
 void LinkEngineTest::pacing_data()
@@ -277,6 +300,63 @@ void LinkEngineTest::pausedProcessStillSeesReply()
     RunControl control;
     for (Pacing pacing : {Pacing::Fast, Pacing::Fixed})
         QVERIFY(runTransfer(transport, LinkOptions{13, pacing, 20}, control, readThreeChannels).ok());
+}
+
+void LinkEngineTest::lateReplyIsAwaited_data()
+{
+    QTest::addColumn<LateReply>("late");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("discarded");
+    // The reply to a read of channel 1 is 21 bytes; the wait is 80 ms.
+    QTest::newRow("rest due within its line time") << LateReply{0x0310, 5, 90} << 1 << QString();
+    QTest::newRow("whole reply within the grace") << LateReply{0x0310, 0, 200} << 1 << QString();
+    QTest::newRow("rest later: the line is made quiet, then asked again")
+        << LateReply{0x0310, 5, 150} << 2 << QStringLiteral("discarded 16 bytes");
+    QTest::newRow("silent past the grace: a late reply is thrown away")
+        << LateReply{0x0310, 0, 245} << 2 << QStringLiteral("discarded 21 bytes");
+}
+
+void LinkEngineTest::lateReplyIsAwaited()
+{
+    QFETCH(LateReply, late);
+    QFETCH(int, requests);
+    QFETCH(QString, discarded);
+    Fixture f;
+    f.radio.faults().lateReplies = {late};
+    QStringList trace;
+    f.control.trace = [&trace](const QString &line) { trace.append(line); };
+    std::optional<QByteArray> data;
+    const RunResult result = f.run([&](LinkEngine &engine) { data = engine.ReadBlock(0x0310, 16, TransferRule::Counted); });
+    QVERIFY(result.ok());
+    QCOMPARE(*data, f.radio.image().block(0x0310, 16));
+    QCOMPARE(f.count(readRequest(0x0310, 16)), requests);
+    QCOMPARE(trace.filter(QStringLiteral("discarded")).join(QLatin1Char('|')).section(QLatin1Char(':'), 0, 0), discarded);
+}
+
+void LinkEngineTest::describesTheRun_data()
+{
+    // The lines kestra-cli prints.
+    QTest::addColumn<Error>("error");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("done") << Error() << QStringLiteral("done");
+    QTest::newRow("block") << linkError(ErrorCode::BlockFailed, 0x07E0)
+                           << QStringLiteral("block 07E0 failed: unexpected reply from the radio");
+    QTest::newRow("repeats") << linkError(ErrorCode::TooManyRepeats, 0x02C0)
+                             << QStringLiteral("block 02C0 failed: the radio stayed busy or its replies kept arriving damaged");
+    QTest::newRow("blank band") << linkError(ErrorCode::BlankBandMemory)
+                                << QStringLiteral("the radio's band memory is blank: nothing was written");
+    QTest::newRow("in use") << Error(ErrorCode::PortInUse, QStringLiteral("COM3"), QStringLiteral("in use by another program"))
+                            << QStringLiteral("cannot open the port: COM3: in use by another program");
+    QTest::newRow("cancelled") << linkError(ErrorCode::Cancelled) << QStringLiteral("cancelled");
+}
+
+void LinkEngineTest::describesTheRun()
+{
+    QFETCH(Error, error);
+    QFETCH(QString, line);
+    RunResult result;
+    result.error = error;
+    QCOMPARE(result.describe(), line);
 }
 
 QTEST_GUILESS_MAIN(LinkEngineTest)

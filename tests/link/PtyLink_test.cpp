@@ -12,6 +12,7 @@ class PtyLinkTest : public QObject {
     Q_OBJECT
 private slots:
     void readAndWriteThroughPseudoTerminal();
+    void pulledCableEndsTheRun();
 };
 
 void PtyLinkTest::readAndWriteThroughPseudoTerminal()
@@ -44,6 +45,35 @@ void PtyLinkTest::readAndWriteThroughPseudoTerminal()
     QCOMPARE(band, QByteArray::fromHex("47004000470040004700400047004000"));
     QCOMPARE(radio.image().block(0x0400, 16), record);
     QVERIFY(!radio.inProgrammingMode());
+}
+
+void PtyLinkTest::pulledCableEndsTheRun()
+{
+    VirtualRadio radio;
+    PtyRadio pty(radio);
+    QString error;
+    QVERIFY2(pty.open(&error), qPrintable(error));
+    std::unique_ptr<QThread> server(QThread::create([&] { pty.serve(); }));
+    server->start();
+
+    SerialTransport transport(pty.devicePath());
+    LinkOptions options;
+    options.extraWaitMs = 2000;
+    RunControl control;
+    int blocks = 0;
+    const RunResult result = runTransfer(transport, options, control, [&](LinkEngine &engine) {
+        while (engine.ReadBlock(0x02C0, 16, TransferRule::Strict)) {
+            if (++blocks == 2) {
+                pty.stop();
+                server->wait();
+                pty.hangUp();
+            }
+        }
+    });
+    QCOMPARE(blocks, 2);
+    QCOMPARE(result.error.code, ErrorCode::PortLost);
+    QVERIFY2(result.describe().contains(QLatin1String("went away")), qPrintable(result.describe()));
+    QVERIFY(!transport.isOpen());
 }
 
 QTEST_GUILESS_MAIN(PtyLinkTest)

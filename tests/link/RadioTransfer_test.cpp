@@ -1,24 +1,21 @@
 #include "file/ChannelFile.h"
 #include "link/Frame.h"
 #include "link/ReadProcedure.h"
+#include "link/TransferRun.h"
 #include "link/VirtualRadio.h"
 #include "link/VirtualRadioTransport.h"
 #include "link/WriteProcedure.h"
 #include "model/ImageDecoder.h"
+#include "model/HexText.h"
 #include "model/RadioConfig.h"
 
 #include <QtTest>
 
 namespace {
 
-QString framed(const QString &hex)
-{
-    return toHexText(BuildFrame(hex));
-}
-
 QString writeFramed(int address, const char *dataHex)
 {
-    return framed(writeFrame(address, QByteArray::fromHex(dataHex)));
+    return toHexText(dataFrame(address, QByteArray::fromHex(dataHex)));
 }
 
 // A radio on a cable whose waits cost nothing, and what a run reported.
@@ -26,6 +23,7 @@ struct Fixture {
     VirtualRadio radio;
     SimulatedClock clock;
     VirtualRadioTransport transport{radio, clock};
+    LinkOptions options;
     RunControl control;
     QList<int> progress;
 
@@ -33,11 +31,11 @@ struct Fixture {
     {
         control.progress = [this](int count) { progress.append(count); };
     }
-    RunResult read(MemoryImage &image) { return readRadio(transport, LinkOptions{}, control, image); }
+    RunResult read(MemoryImage &image) { return readRadio(transport, options, control, image); }
     RunResult write(const RadioConfig &config)
     {
         const CodecResult<WritePlan> plan = encodeWriteBlocks(config, firstBandChannel(config));
-        return plan ? writeRadio(transport, LinkOptions{}, control, plan.value) : RunResult{};
+        return plan ? writeRadio(transport, options, control, plan.value) : RunResult{};
     }
     // The last count before the final jump to the maximum.
     int stepsBeforeEnd() const { return progress.size() > 1 ? progress.at(progress.size() - 2) : -1; }
@@ -73,7 +71,34 @@ bool sameConfiguration(const RadioConfig &a, const RadioConfig &b)
     return ChannelFile::lines(a) == ChannelFile::lines(b);
 }
 
+// Each way the virtual radio's cable can run: at once or at line speed, with
+// either pacing.
+struct LineSetting {
+    bool lineSpeed;
+    Pacing pacing;
+    const char *name;
+};
+constexpr LineSetting LineSettings[] = {
+    {false, Pacing::Fast, "instant line, fast pacing"},
+    {false, Pacing::Fixed, "instant line, fixed pacing"},
+    {true, Pacing::Fast, "line speed, fast pacing"},
+    {true, Pacing::Fixed, "line speed, fixed pacing"},
+};
+
+void useLine(Fixture &f, const LineSetting &line)
+{
+    f.transport.setLineSpeed(line.lineSpeed);
+    f.options.pacing = line.pacing;
+}
+
+// Blocks the late-reply tests disturb: a channel record (counted rule) and
+// an alias (strict rule), both of channel 2.
+constexpr int Record2 = 0x0320;
+constexpr int Alias2 = 0x1610;
+
 } // namespace
+
+Q_DECLARE_METATYPE(LateReply)
 
 class RadioTransferTest : public QObject {
     Q_OBJECT
@@ -86,6 +111,11 @@ private slots:
     void refusedThirdAliasStopsLaterGroups();
     void blankBandMemoryWritesNothing();
     void roundTrip();
+    void lateWriteReplies_data();
+    void lateWriteReplies();
+    void lateReadReplies_data();
+    void lateReadReplies();
+    void replyForAnotherBlockIsNotStored();
 };
 
 void RadioTransferTest::readFactoryRadio()
@@ -127,13 +157,12 @@ void RadioTransferTest::failedRead()
     f.radio.faults().garbageReplies = garbageReplies;
     MemoryImage image;
     const RunResult result = f.read(image);
-    QCOMPARE(result.status, RunStatus::Failed);
-    QCOMPARE(result.failure, RunFailure::BlockFailed);
+    QCOMPARE(result.error.code, ErrorCode::BlockFailed);
     QCOMPARE(result.address, garbageAt);
     QVERIFY(result.describe().contains(hexNumber(garbageAt, 4)));
     const QStringList frames = f.radio.frames();
-    QCOMPARE(frames.at(frames.size() - 2), framed(readRequest(lastRequested, garbageAt >= 0x1600 ? 8 : 16)));
-    QCOMPARE(frames.last(), framed(EndCommand));
+    QCOMPARE(frames.at(frames.size() - 2), toHexText(readRequest(lastRequested, garbageAt >= 0x1600 ? 8 : 16)));
+    QCOMPARE(frames.last(), toHexText(endFrame()));
     QVERIFY(f.progress.isEmpty() || f.progress.last() < ProgressMaximum);
 }
 
@@ -164,11 +193,11 @@ void RadioTransferTest::writeOnlyChannelOne()
     QCOMPARE(f.stepsBeforeEnd(), steps);
     QCOMPARE(f.progress.last(), ProgressMaximum);
 
-    QStringList expected{framed(HandshakeFrame), framed(AcknowledgeRequest), framed(readRequest(0x02C0, 16)),
+    QStringList expected{toHexText(handshakeFrame()), toHexText(acknowledgeFrame()), toHexText(readRequest(0x02C0, 16)),
                          writeFramed(0x0310, "4385000043850000FF00FF00FFFFFF70"), writeFramed(0x1608, "1217010F0F0FFFFF")};
     for (int n = 2; n <= 199; ++n) {
-        expected << framed(writeFrame(0x0300 + 16 * n, QByteArray(16, char(0xFF))));
-        expected << framed(writeFrame(0x1600 + 8 * n, QByteArray::fromHex("0F0F0F0F0F0FFFFF")));
+        expected << toHexText(dataFrame(0x0300 + 16 * n, QByteArray(16, char(0xFF))));
+        expected << toHexText(dataFrame(0x1600 + 8 * n, QByteArray::fromHex("0F0F0F0F0F0FFFFF")));
     }
     const QStringList frames = f.radio.frames();
     QCOMPARE(frames.mid(0, expected.size()), expected);
@@ -182,7 +211,7 @@ void RadioTransferTest::writeOnlyChannelOne()
     QCOMPARE(frames.contains(passwordFrame), passwordOn);
     // The keys block goes out with 11 data bytes.
     QVERIFY(frames.filter(QRegularExpression(QStringLiteral("^570D0290"))).size() == 1);
-    QCOMPARE(frames.last(), framed(EndCommand));
+    QCOMPARE(frames.last(), toHexText(endFrame()));
     QCOMPARE(f.radio.image().block(0x0000, 0x80), QByteArray(0x80, char(0xFF)));
 }
 
@@ -193,12 +222,12 @@ void RadioTransferTest::refusedThirdAliasStopsLaterGroups()
     Fixture f;
     f.radio.faults().refuseWriteAt = 0x1618;
     const RunResult result = f.write(config);
-    QCOMPARE(result.failure, RunFailure::BlockFailed);
+    QCOMPARE(result.error.code, ErrorCode::BlockFailed);
     QCOMPARE(result.address, 0x1618);
     const QList<int> addresses = f.writtenAddresses();
     QCOMPARE(addresses.size(), 2 * 199);
     QCOMPARE(addresses.last(), 0x1600 + 8 * 199);
-    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+    QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
 }
 
 void RadioTransferTest::blankBandMemoryWritesNothing()
@@ -209,10 +238,10 @@ void RadioTransferTest::blankBandMemoryWritesNothing()
     f.radio.blankBandMemory();
     const MemoryImage before = f.radio.image();
     const RunResult result = f.write(config);
-    QCOMPARE(result.failure, RunFailure::BlankBandMemory);
+    QCOMPARE(result.error.code, ErrorCode::BlankBandMemory);
     QVERIFY(f.writtenAddresses().isEmpty());
     QCOMPARE(f.radio.image(), before);
-    QCOMPARE(f.radio.frames().last(), framed(EndCommand));
+    QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
 }
 
 void RadioTransferTest::roundTrip()
@@ -245,6 +274,124 @@ void RadioTransferTest::roundTrip()
     setUp(third);
     QVERIFY(third.write(readAgain).ok());
     QCOMPARE(third.radio.image(), second.radio.image());
+}
+
+void RadioTransferTest::lateWriteReplies_data()
+{
+    QTest::addColumn<LateReply>("late");
+    QTest::addColumn<int>("failsAt");
+    // Every write below also has the alias of channel 3 refused. A run that
+    // fell one answer behind would blame another block for it, or miss it.
+    const int sentinel = 0x1618;
+    QTest::newRow("acknowledge split across the deadline") << LateReply{Record2, 1, 90} << sentinel;
+    QTest::newRow("acknowledge split, rest later still") << LateReply{Record2, 1, 150} << sentinel;
+    QTest::newRow("alias acknowledge split, rest later still") << LateReply{Alias2, 2, 150} << sentinel;
+    QTest::newRow("rest after the quiet limit, counted") << LateReply{Record2, 1, 400} << sentinel;
+    QTest::newRow("rest after the quiet limit, strict") << LateReply{Alias2, 1, 400} << Alias2;
+    QTest::newRow("whole acknowledge late") << LateReply{Alias2, 0, 150} << sentinel;
+    QTest::newRow("every acknowledge late") << LateReply{Record2, 0, 150, false, -1} << sentinel;
+    QTest::newRow("acknowledge after the grace, counted") << LateReply{Record2, 0, 300} << sentinel;
+    QTest::newRow("acknowledge after the grace, strict") << LateReply{Alias2, 0, 300} << Alias2;
+    QTest::newRow("duplicated acknowledge") << LateReply{Alias2, 3, 0, true} << sentinel;
+    QTest::newRow("late acknowledge, then again") << LateReply{Alias2, 0, 300, true} << Alias2;
+}
+
+void RadioTransferTest::lateWriteReplies()
+{
+    QFETCH(LateReply, late);
+    QFETCH(int, failsAt);
+    const int sentinel = 0x1618;
+    RadioConfig config;
+    onlyChannelOne(config);
+    config.setField(2, RxFreq, QStringLiteral("446.00625"));
+    config.applyNewChannelDefaults(2);
+    config.setField(2, Alias, QStringLiteral("CH2"));
+
+    // What the same write does to a radio that answers in time.
+    Fixture reference;
+    reference.radio.faults().refuseWriteAt = sentinel;
+    QCOMPARE(reference.write(config).address, sentinel);
+
+    for (const LineSetting &line : LineSettings) {
+        // A duplicate that trails the first acknowledge on the line looks
+        // like the answer to the next frame; only one that arrives with the
+        // first, or within a fixed wait, can be told apart.
+        if (late.twice && late.lateMs == 0 && line.lineSpeed && line.pacing == Pacing::Fast)
+            continue;
+        Fixture f;
+        useLine(f, line);
+        f.radio.faults().refuseWriteAt = sentinel;
+        f.radio.faults().lateReplies = {late};
+        const RunResult result = f.write(config);
+        QVERIFY2(result.error.code == ErrorCode::BlockFailed && result.address == failsAt,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(line.name), result.describe())));
+        if (failsAt == sentinel)
+            QVERIFY2(f.radio.image() == reference.radio.image(), line.name);
+        QCOMPARE(f.radio.frames().last(), toHexText(endFrame()));
+    }
+}
+
+void RadioTransferTest::lateReadReplies_data()
+{
+    QTest::addColumn<LateReply>("late");
+    QTest::addColumn<int>("failsAt");
+    QTest::newRow("record split across the deadline") << LateReply{Record2, 5, 90} << -1;
+    QTest::newRow("record split, rest later still") << LateReply{Record2, 5, 150} << -1;
+    QTest::newRow("whole record late") << LateReply{Record2, 0, 150} << -1;
+    QTest::newRow("every record reply late") << LateReply{Record2, 0, 150, false, -1} << -1;
+    QTest::newRow("record after the grace") << LateReply{Record2, 0, 300} << -1;
+    QTest::newRow("record twice") << LateReply{Record2, 21, 0, true} << -1;
+    QTest::newRow("alias after the grace") << LateReply{Alias2, 0, 300} << Alias2;
+    QTest::newRow("alias rest after the quiet limit") << LateReply{Alias2, 3, 400} << Alias2;
+}
+
+void RadioTransferTest::lateReadReplies()
+{
+    QFETCH(LateReply, late);
+    QFETCH(int, failsAt);
+    for (const LineSetting &line : LineSettings) {
+        Fixture f;
+        useLine(f, line);
+        f.radio.faults().lateReplies = {late};
+        MemoryImage image;
+        const RunResult result = f.read(image);
+        const QString how = QStringLiteral("%1: %2").arg(QLatin1String(line.name), result.describe());
+        if (failsAt < 0) {
+            QVERIFY2(result.ok(), qPrintable(how));
+            QVERIFY2(image == f.radio.image(), line.name);
+        } else {
+            QVERIFY2(result.error.code == ErrorCode::BlockFailed && result.address == failsAt, qPrintable(how));
+        }
+    }
+}
+
+void RadioTransferTest::replyForAnotherBlockIsNotStored()
+{
+    // The radio answers the request for channel 3 with its reply for channel
+    // 2: as long as the record asked for, but not the block asked for.
+    for (TransferRule rule : {TransferRule::Counted, TransferRule::Strict}) {
+        Fixture f;
+        f.radio.faults().staleAt = 0x0330;
+        f.radio.faults().staleReplies = 1;
+        std::optional<QByteArray> record;
+        const RunResult result = runTransfer(f.transport, f.options, f.control, [&](LinkEngine &engine) {
+            engine.ReadBlock(0x0320, 16, rule);
+            record = engine.ReadBlock(0x0330, 16, rule);
+        });
+        QVERIFY2(result.ok(), qPrintable(result.describe()));
+        QCOMPARE(*record, f.radio.image().block(0x0330, 16));
+        QCOMPARE(f.radio.frames().count(toHexText(readRequest(0x0330, 16))), 2);
+    }
+
+    // Answered so every time: a damaged block, repeated up to the bound.
+    Fixture f;
+    f.radio.faults().staleAt = 0x0330;
+    f.radio.faults().staleReplies = -1;
+    MemoryImage image;
+    const RunResult result = f.read(image);
+    QCOMPARE(result.error.code, ErrorCode::TooManyRepeats);
+    QCOMPARE(result.address, 0x0330);
+    QCOMPARE(image.block(0x0330, 16), MemoryImage().block(0x0330, 16));
 }
 
 QTEST_GUILESS_MAIN(RadioTransferTest)

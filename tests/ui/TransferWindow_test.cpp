@@ -46,8 +46,7 @@ void TransferWindowTest::noClosingDuringARunAndStopCancels()
         while (!control.cancel)
             QThread::msleep(5);
         RunResult result;
-        result.status = RunStatus::Cancelled;
-        result.failure = RunFailure::Cancelled;
+        result.error = linkError(ErrorCode::Cancelled);
         return result;
     });
     window.show();
@@ -59,7 +58,7 @@ void TransferWindowTest::noClosingDuringARunAndStopCancels()
     QVERIFY(window.isRunning());
     window.stopButton()->click();
     QVERIFY(finished.wait(20000));
-    QCOMPARE(finished.at(0).at(0).value<RunResult>().status, RunStatus::Cancelled);
+    QVERIFY(finished.at(0).at(0).value<RunResult>().cancelled());
     window.closeButton()->click();
     QVERIFY(!window.isVisible());
 }

@@ -1,0 +1,39 @@
+#include "link/TransferSession.h"
+
+#include "link/PortName.h"
+#include "link/SerialTransport.h"
+#include "link/VirtualRadio.h"
+#include "link/VirtualRadioTransport.h"
+
+TransferSession::TransferSession() : m_radio(std::make_unique<VirtualRadio>()) {}
+
+TransferSession::~TransferSession() = default;
+
+Error TransferSession::checkPort(const QString &port) const
+{
+    if (isVirtualPort(port))
+        return {};
+    SerialTransport transport(port);
+    if (!transport.open())
+        return transport.error();
+    transport.close();
+    return {};
+}
+
+std::unique_ptr<Transport> TransferSession::makeTransport(const QString &port, int commMode)
+{
+    if (isVirtualPort(port)) {
+        m_radio->faults().echo = commMode == CommModeSingleHead;
+        return std::make_unique<VirtualRadioTransport>(*m_radio, m_clock);
+    }
+    return std::make_unique<SerialTransport>(port);
+}
+
+RunResult TransferSession::run(const QString &port, const LinkOptions &options, RunControl &control, const Procedure &procedure)
+{
+    // Made here, so that a serial port belongs to the thread that uses it.
+    const std::unique_ptr<Transport> transport = makeTransport(port, options.commMode);
+    const RunResult result = runTransfer(*transport, options, control, procedure);
+    transport->close();
+    return result;
+}
