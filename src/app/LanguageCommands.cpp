@@ -132,6 +132,8 @@ void MainWindow::applyWindowTexts(const PackTexts &pack)
     a.toolNew->setText(withoutMnemonic(pack.text(PackText::NewCommand)));
     a.toolOpen->setText(withoutMnemonic(pack.text(PackText::OpenCommand)));
     a.toolSave->setText(withoutMnemonic(pack.text(PackText::SaveCommand)));
+    m_virtualRadioCaption = pack.text(PackText::VirtualRadio);
+    refreshPortMenu();
 
     const std::pair<int, int> tabs[] = {
         {ChannelTablePageIndex, PackText::ChannelEditPage},

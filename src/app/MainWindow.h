@@ -174,6 +174,7 @@ private:
     MessageTexts m_messages;
     int m_portNumber = 1;
     QString m_portName; // empty while a COM port is chosen
+    QString m_virtualRadioCaption = QStringLiteral("Virtual radio");
     int m_skinNumber = 1;
     bool m_shown = false;
     QString m_executableDir;

@@ -65,11 +65,11 @@ void setEntries(QComboBox *list, const QStringList &entries)
     list->setCurrentIndex(position);
 }
 
-void showTone(QComboBox *list, const TonePosition &tone)
+void showTone(QComboBox *list, const TonePosition &tone, const QString &unreadableText)
 {
     list->setCurrentIndex(tone.position);
     list->setStyleSheet(tone.unreadable ? UnreadableToneStyle : QString());
-    list->setToolTip(tone.unreadable ? QStringLiteral("unreadable tone position") : QString());
+    list->setToolTip(tone.unreadable ? unreadableText : QString());
 }
 
 bool isLeavingForGood(QEvent *event)
@@ -213,8 +213,8 @@ void SingleChannelPage::display(const SingleChannelView &v, bool allEdits)
     m_alias->setEnabled(v.filled);
     for (QComboBox *list : {m_rxTone, m_txTone, m_power, m_bandwidth, m_voiceMode})
         list->setEnabled(v.filled);
-    showTone(m_rxTone, v.rxTone);
-    showTone(m_txTone, v.txTone);
+    showTone(m_rxTone, v.rxTone, m_unreadableToneText);
+    showTone(m_txTone, v.txTone, m_unreadableToneText);
     m_power->setCurrentIndex(v.power);
     m_bandwidth->setCurrentIndex(v.bandwidth);
     if (v.voiceMode >= 0)
@@ -296,4 +296,9 @@ void SingleChannelPage::applyTexts(const PackTexts &pack)
     for (const auto &[control, text] : labels)
         setCaption(labelFor(control), text);
     m_captions.apply(pack);
+    m_unreadableToneText = pack.text(PackText::UnreadableTone);
+    for (QComboBox *tones : {m_rxTone, m_txTone}) {
+        if (!tones->toolTip().isEmpty())
+            tones->setToolTip(m_unreadableToneText);
+    }
 }
