@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace {
@@ -133,6 +134,9 @@ void MainWindow::applyWindowTexts(const PackTexts &pack)
     a.toolOpen->setText(withoutMnemonic(pack.text(PackText::OpenCommand)));
     a.toolSave->setText(withoutMnemonic(pack.text(PackText::SaveCommand)));
     m_virtualRadioCaption = pack.text(PackText::VirtualRadio);
+    if (statusBar()->currentMessage() == m_bandsUnknownText)
+        statusBar()->showMessage(pack.text(PackText::BandsUnknown));
+    m_bandsUnknownText = pack.text(PackText::BandsUnknown);
     refreshPortMenu();
 
     const std::pair<int, int> tabs[] = {

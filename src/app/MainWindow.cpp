@@ -93,6 +93,19 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
         m_singleChannel->setChannel(channel);
         m_pages->setCurrentIndex(SingleChannelPageIndex);
     });
+    connectBandsUnknownMessage();
+}
+
+// A frequency typed before any band range is known is kept as typed; the
+// status bar says why it was not held to a band, until a band becomes known.
+void MainWindow::connectBandsUnknownMessage()
+{
+    connect(m_channelEditor, &ChannelEditor::frequencyKeptWithoutBand, this,
+            [this] { statusBar()->showMessage(m_bandsUnknownText); });
+    connect(m_config, &RadioConfig::listChanged, this, [this] {
+        if (m_config->channelBand() && statusBar()->currentMessage() == m_bandsUnknownText)
+            statusBar()->clearMessage();
+    });
 }
 
 MainWindow::~MainWindow() { writeSettings(); }

@@ -153,6 +153,7 @@ private:
     void readSettings();
     void writeSettings();
     void firstShow();
+    void connectBandsUnknownMessage();
     void confirmClearChannels();
     void resetToNew();
     void clearChannels();
@@ -175,6 +176,7 @@ private:
     int m_portNumber = 1;
     QString m_portName; // empty while a COM port is chosen
     QString m_virtualRadioCaption = QStringLiteral("Virtual radio");
+    QString m_bandsUnknownText = QStringLiteral("频段未知，频率按输入保存：读取对讲机后即知频段");
     int m_skinNumber = 1;
     bool m_shown = false;
     QString m_executableDir;

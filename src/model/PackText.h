@@ -172,8 +172,9 @@ enum : int {
     // Texts of the window that came after the first 151 (152-199)
     VirtualRadio = 152,   // the port menu's entry for the built-in virtual radio
     UnreadableTone = 153, // tool tip of a tone list whose stored position it cannot show
+    BandsUnknown = 154,   // status bar: a frequency typed while no band range is known
 
-    Last = 153,
+    Last = 154,
 };
 }
 
