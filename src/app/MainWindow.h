@@ -136,6 +136,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // Language menu and first language (LanguageCommands.cpp).
@@ -179,5 +180,6 @@ private:
     QString m_bandsUnknownText = QStringLiteral("频段未知，频率按输入保存：读取对讲机后即知频段");
     int m_skinNumber = 1;
     bool m_shown = false;
+    bool m_geometryRestored = false;
     QString m_executableDir;
 };

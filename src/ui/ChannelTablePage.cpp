@@ -27,6 +27,15 @@
 namespace {
 
 constexpr int ColumnWidths[ChannelColumnCount] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
+constexpr int sumOfWidths()
+{
+    int sum = 0;
+    for (int w : ColumnWidths)
+        sum += w;
+    return sum;
+}
+// The grid's width at the window's smallest; a wider grid widens every column alike.
+constexpr int BaseWidth = sumOfWidths();
 constexpr int RowHeight = 20;
 constexpr int ToneListVisibleItems = 15;
 
@@ -127,6 +136,12 @@ protected:
         }
     }
 
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTableView::resizeEvent(event);
+        m_page.fitColumns();
+    }
+
     void scrollContentsBy(int dx, int dy) override
     {
         QTableView::scrollContentsBy(dx, dy);
@@ -179,9 +194,8 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
     header->setSectionsClickable(false);
     header->setFixedHeight(RowHeight);
     styleHeader();
-    for (int c = 0; c < ChannelColumnCount; ++c)
-        m_grid->setColumnWidth(c, ColumnWidths[c]);
-    m_grid->setFixedWidth(m_grid->frameWidth() * 2 + header->length() + m_grid->verticalScrollBar()->sizeHint().width());
+    fitColumns();
+    m_grid->setMinimumWidth(m_grid->frameWidth() * 2 + BaseWidth + m_grid->verticalScrollBar()->sizeHint().width());
     m_grid->setCurrentSilently(m_model->index(0, RxFreqColumn));
 
     // A thin frame without padding: a nine-character frequency fills the cell.
@@ -247,7 +261,7 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
         buttons->addWidget(b);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_grid, 1, Qt::AlignHCenter);
+    layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
 }
 
@@ -413,6 +427,33 @@ void ChannelTablePage::hideEditors()
     m_frequencyEdit->hide();
     m_toneList->hide();
     m_aliasEdit->hide();
+}
+
+// The columns keep their proportions and share out the grid's width; the
+// rows keep their height, so a taller grid shows more channels.
+void ChannelTablePage::fitColumns()
+{
+    const int width = std::max(m_grid->viewport()->width(), BaseWidth);
+    int base = 0;
+    int edge = 0;
+    for (int c = 0; c < ChannelColumnCount; ++c) {
+        base += ColumnWidths[c];
+        const int next = (base * width + BaseWidth / 2) / BaseWidth;
+        m_grid->setColumnWidth(c, next - edge);
+        edge = next;
+    }
+    placeOpenEditors();
+}
+
+void ChannelTablePage::placeOpenEditors()
+{
+    const CurrentCell current = m_editor.currentCell();
+    for (QWidget *editor : std::initializer_list<QWidget *>{m_frequencyEdit, m_aliasEdit}) {
+        if (editor->isVisible())
+            showEditorOver(editor, current.column, current.channel);
+    }
+    if (m_toneList->isVisible())
+        showEditorOver(m_toneList, current.column, m_toneChannel);
 }
 
 void ChannelTablePage::showEditorOver(QWidget *editor, ChannelColumn column, int channel)

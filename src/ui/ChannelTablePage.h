@@ -63,6 +63,8 @@ private:
     void gridScrolled();
 
     void styleHeader();
+    void fitColumns();
+    void placeOpenEditors();
     void showEditorOver(QWidget *editor, ChannelColumn column, int channel);
     void hideMisplacedEditors();
     void syncEditorTexts();

@@ -4,6 +4,7 @@
 #include "model/PackText.h"
 #include "model/RadioConfig.h"
 #include "model/ToneCode.h"
+#include "ui/FieldBinding.h"
 #include "ui/FrequencyKeys.h"
 #include "ui/InputFilters.h"
 #include "ui/PackCaptions.h"
@@ -60,8 +61,7 @@ void setEntries(QComboBox *list, const QStringList &entries)
 {
     const int position = list->currentIndex();
     const QSignalBlocker block(list);
-    list->clear();
-    list->addItems(entries);
+    setListEntries(list, entries);
     list->setCurrentIndex(position);
 }
 
@@ -133,6 +133,8 @@ SingleChannelPage::SingleChannelPage(RadioConfig &config, ChannelEditor &editor,
     grid->addLayout(checks, 5, 0, 1, 4);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(14);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addStretch();
