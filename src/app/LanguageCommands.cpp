@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace {
@@ -132,6 +133,11 @@ void MainWindow::applyWindowTexts(const PackTexts &pack)
     a.toolNew->setText(withoutMnemonic(pack.text(PackText::NewCommand)));
     a.toolOpen->setText(withoutMnemonic(pack.text(PackText::OpenCommand)));
     a.toolSave->setText(withoutMnemonic(pack.text(PackText::SaveCommand)));
+    m_virtualRadioCaption = pack.text(PackText::VirtualRadio);
+    if (statusBar()->currentMessage() == m_bandsUnknownText)
+        statusBar()->showMessage(pack.text(PackText::BandsUnknown));
+    m_bandsUnknownText = pack.text(PackText::BandsUnknown);
+    refreshPortMenu();
 
     const std::pair<int, int> tabs[] = {
         {ChannelTablePageIndex, PackText::ChannelEditPage},

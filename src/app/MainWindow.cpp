@@ -15,7 +15,9 @@
 #include <QActionGroup>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -27,6 +29,8 @@
 namespace {
 
 const QString HelpFile = QStringLiteral("kM3300.chm");
+// The window opens at this size and is never smaller; its pages grow with it.
+constexpr QSize SmallestSize(798, 596);
 // The status panel's text stands a little in from the window's edge.
 const QString StatusIndent = QStringLiteral("     ");
 
@@ -51,8 +55,7 @@ MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
 }
 
 MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent)
     , m_settingsFile(settingsFile)
     , m_config(new RadioConfig(this))
     , m_channelEditor(new ChannelEditor(*m_config, this))
@@ -74,13 +77,12 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     setCentralWidget(m_pages);
     setWindowTitle(m_config->caption());
     connect(m_config, &RadioConfig::captionChanged, this, &QWidget::setWindowTitle);
-    setFixedSize(798, 596);
+    resize(SmallestSize);
 
     buildMenus();
     initLanguageCommands();
     buildToolBar();
     statusBar()->addWidget(m_statusPanel, 1);
-    statusBar()->setSizeGripEnabled(false);
 
     readSettings();
 
@@ -92,6 +94,19 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     connect(m_channelTable, &ChannelTablePage::channelPageRequested, this, [this](int channel) {
         m_singleChannel->setChannel(channel);
         m_pages->setCurrentIndex(SingleChannelPageIndex);
+    });
+    connectBandsUnknownMessage();
+}
+
+// A frequency typed before any band range is known is kept as typed; the
+// status bar says why it was not held to a band, until a band becomes known.
+void MainWindow::connectBandsUnknownMessage()
+{
+    connect(m_channelEditor, &ChannelEditor::frequencyKeptWithoutBand, this,
+            [this] { statusBar()->showMessage(m_bandsUnknownText); });
+    connect(m_config, &RadioConfig::listChanged, this, [this] {
+        if (m_config->channelBand() && statusBar()->currentMessage() == m_bandsUnknownText)
+            statusBar()->clearMessage();
     });
 }
 
@@ -204,6 +219,7 @@ void MainWindow::readSettings()
         choosePortName(s.port);
     chooseCommMode(m_config->commMode());
     chooseSkin(s.skin);
+    m_geometryRestored = restoreGeometry(s.windowGeometry);
 }
 
 void MainWindow::writeSettings()
@@ -213,6 +229,7 @@ void MainWindow::writeSettings()
     s.port = m_portName;
     s.commode = m_config->commMode();
     s.skin = m_skinNumber;
+    s.windowGeometry = saveGeometry();
     for (size_t i = 0; i < bandListKeys.size(); ++i) {
         const ListField &list = m_config->list(bandListKeys[i].list);
         s.bands[i].entries = list.entries;
@@ -233,13 +250,24 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::firstShow()
 {
-    if (const QScreen *screen = this->screen()) {
+    const QScreen *screen = this->screen();
+    if (!m_geometryRestored && screen) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
     loadFirstLanguage();
     m_pages->setCurrentIndex(ChannelTablePageIndex);
+}
+
+// Never smaller than SmallestSize, nor than the pages need for their texts in
+// the language shown: a page's new needs reach the window as a layout request.
+bool MainWindow::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        setMinimumSize(SmallestSize.expandedTo(layout()->minimumSize()));
+    return handled;
 }
 
 void MainWindow::setMessageTexts(const MessageTexts &texts)

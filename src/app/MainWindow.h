@@ -142,6 +142,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // Language menu and first language (LanguageCommands.cpp).
@@ -159,6 +160,7 @@ private:
     void readSettings();
     void writeSettings();
     void firstShow();
+    void connectBandsUnknownMessage();
     void confirmClearChannels();
     void resetToNew();
     void clearChannels();
@@ -180,8 +182,11 @@ private:
     MessageTexts m_messages;
     int m_portNumber = 1;
     QString m_portName; // empty while a COM port is chosen
+    QString m_virtualRadioCaption = QStringLiteral("Virtual radio");
+    QString m_bandsUnknownText = QStringLiteral("频段未知，频率按输入保存：读取对讲机后即知频段");
     int m_skinNumber = 1;
     bool m_shown = false;
+    bool m_geometryRestored = false;
     QString m_executableDir;
     std::shared_ptr<TransferSession> m_transferSession; // shared: complete only where it is used
 };

@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString VirtualRadioCaption = QStringLiteral("Virtual radio");
-
 // The devices to offer besides COM1-COM4 (which already stand for /dev/ttyS0-3).
 QStringList otherDevices()
 {
@@ -70,5 +68,5 @@ void MainWindow::refreshPortMenu()
     };
     for (const QString &device : devices)
         addPort(device, device);
-    addPort(VirtualRadioCaption, VirtualPortName);
+    addPort(m_virtualRadioCaption, VirtualPortName);
 }

@@ -18,6 +18,10 @@ const QString Com = QStringLiteral("com");
 const QString CommModeKey = QStringLiteral("commode");
 const QString Skin = QStringLiteral("skin");
 const QString PortKey = QStringLiteral("port");
+const QString WindowSection = QStringLiteral("window");
+const QString GeometryKey = QStringLiteral("geometry");
+// A saved geometry is some tens of bytes; anything far longer is not one.
+constexpr int MaxGeometryLength = 1024;
 // A device name longer than this is not a device name.
 constexpr int MaxPortNameLength = 256;
 
@@ -116,6 +120,9 @@ ShellSettings SettingsFile::read() const
         const int position = integer(doc, section, QLatin1String(keys.positionKey), 0);
         band.position = position >= 0 && position < count ? position : -1;
     }
+    const QString geometry = doc.value(WindowSection, GeometryKey).value_or(QString()).trimmed();
+    if (geometry.size() <= MaxGeometryLength)
+        s.windowGeometry = QByteArray::fromBase64(geometry.toLatin1());
     return s;
 }
 
@@ -137,6 +144,8 @@ Error SettingsFile::write(const ShellSettings &settings) const
             section.lines.append(line(QLatin1String(keys.entryPrefix) + QString::number(n), band.entries.at(n)));
         sections.append(section);
     }
+    if (!settings.windowGeometry.isEmpty())
+        sections.append(IniSection{WindowSection, {line(GeometryKey, QString::fromLatin1(settings.windowGeometry.toBase64()))}, {}});
     QByteArray bytes;
     if (const Error error = existing.render(sections, &bytes); error.failed())
         return error.within(m_writePath);

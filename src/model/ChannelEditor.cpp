@@ -21,8 +21,10 @@ void ChannelEditor::sendcell(ChannelColumn column, int channel)
     const QString text = m_config.field(channel, f);
     if (text.isEmpty())
         return;
-    m_config.setField(channel, f,
-                      FrequencyNormaliser::normalise(text, m_config.channelBand(), m_config.position(ListId::step)));
+    const std::optional<BandRange> band = m_config.channelBand();
+    m_config.setField(channel, f, FrequencyNormaliser::normalise(text, band, m_config.position(ListId::step)));
+    if (!band)
+        emit frequencyKeptWithoutBand();
 }
 
 void ChannelEditor::sendallcell()

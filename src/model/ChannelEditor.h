@@ -32,7 +32,8 @@ public:
     RadioConfig &config() const { return m_config; }
 
     // Normalises the frequency in a frequency column of a channel to the
-    // band selected by `Band` and to the channel grid.
+    // band selected by `Band` and to the channel grid; with no band known
+    // only to the grid (frequencyKeptWithoutBand).
     void sendcell(ChannelColumn column, int channel);
     // Commits CurrentCell: a freshly typed channel gets the New-channel
     // defaults, a typed frequency is normalised, an emptied receive frequency
@@ -90,6 +91,9 @@ signals:
     void currentCellChanged(const CurrentCell &cell);
     // The grid's selection is to move here (auto-add, the single-channel page).
     void selectionRequested(ChannelColumn column, int channel);
+    // A frequency was put on the grid but could not be held to a band: no
+    // band range is known until the radio is read (or a file names one).
+    void frequencyKeptWithoutBand();
 
 private:
     QString cellText(ChannelColumn column, int channel) const;

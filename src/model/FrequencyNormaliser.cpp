@@ -14,9 +14,6 @@ constexpr qint64 GridCeiling = 550LL * UnitsPerMHz;
 // Integer part beyond any three-digit band limit; keeps absurdly long input in range.
 constexpr qint64 MaxWholeMHz = 1000000;
 
-// Without a band the text still has to fit three integer digits.
-constexpr qint64 MaxUnbandedUnits100Hz = 9999999;
-
 struct TypedFrequency {
     qint64 units100Hz = 0;
     bool finerDigits = false; // non-zero digits below 100 Hz
@@ -100,8 +97,6 @@ QString normalise(const QString &text, const std::optional<BandRange> &band, int
             const qint64 landing = qint64(band->upper) * UnitsPerMHz - stepUnits(stepPosition);
             units100Hz = std::max<qint64>(landing, 0) / 10;
         }
-    } else {
-        units100Hz = std::min(units100Hz, MaxUnbandedUnits100Hz);
     }
     qint64 units = units100Hz * 10;
     // Below 550 MHz a digit under 1 kHz is typing noise: 438.5001 stays on

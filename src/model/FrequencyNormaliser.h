@@ -25,8 +25,9 @@ std::optional<qint64> frequencyUnits(const QString &text);
 // Pulls a typed frequency into the band (below the lower limit: the lower
 // limit; above the upper limit: upper limit - step), truncates it to 100 Hz
 // and, below 550 MHz, to 1 kHz, then moves it up to the next point of the
-// 5 kHz or 6.25 kHz grid. Without a readable band the frequency is only put
-// on the grid.
+// 5 kHz or 6.25 kHz grid. Without a readable band (no band range known until
+// the radio is read) the frequency is only put on the grid: a frequency the
+// user did not type is never stored.
 // A text that is not a number comes back unchanged.
 QString normalise(const QString &text, const std::optional<BandRange> &band, int stepPosition);
 

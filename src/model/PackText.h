@@ -169,7 +169,12 @@ enum : int {
     OpMsgEnable = 150,
     OpenMsg = 151,
 
-    Last = 151,
+    // Texts of the window that came after the first 151 (152-199)
+    VirtualRadio = 152,   // the port menu's entry for the built-in virtual radio
+    UnreadableTone = 153, // tool tip of a tone list whose stored position it cannot show
+    BandsUnknown = 154,   // status bar: a frequency typed while no band range is known
+
+    Last = 154,
 };
 }
 

@@ -19,9 +19,11 @@ BandPage::BandPage(RadioConfig &config, QWidget *parent)
     auto *band1Group = m_captions.add(new QGroupBox, {QStringLiteral("频段1"), PackText::Band1});
     auto *band2Group = m_captions.add(new QGroupBox, {QStringLiteral("频段2"), PackText::Band2});
     auto *band1 = new QFormLayout(band1Group);
+    band1->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     addRange(band1, ListId::BAND_Rx);
     addRange(band1, ListId::BAND_Tx);
     auto *band2 = new QFormLayout(band2Group);
+    band2->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     addRange(band2, ListId::BAND_Rx1);
     addRange(band2, ListId::BAND_Tx1);
 
@@ -30,16 +32,14 @@ BandPage::BandPage(RadioConfig &config, QWidget *parent)
     bands->addWidget(band2Group);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(bandGroup, 0, Qt::AlignLeft);
+    layout->addWidget(bandGroup);
     layout->addStretch();
 }
 
 void BandPage::addRange(QFormLayout *form, ListId id)
 {
     auto *label = m_captions.add(new QLabel, listSpec(id).caption);
-    auto *box = bindList(new QComboBox, m_config, id);
-    box->setMinimumWidth(140);
-    form->addRow(label, box);
+    form->addRow(label, bindList(new QComboBox, m_config, id));
 }
 
 void BandPage::applyTexts(const PackTexts &pack) { m_captions.apply(pack); }

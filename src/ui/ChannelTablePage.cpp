@@ -27,13 +27,21 @@
 namespace {
 
 constexpr int ColumnWidths[ChannelColumnCount] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
+constexpr int sumOfWidths()
+{
+    int sum = 0;
+    for (int w : ColumnWidths)
+        sum += w;
+    return sum;
+}
+// The grid's width at the window's smallest; a wider grid widens every column alike.
+constexpr int BaseWidth = sumOfWidths();
 constexpr int RowHeight = 20;
 constexpr int ToneListVisibleItems = 15;
-const QColor FixedColour(192, 192, 192);
-const QColor ThirdRowColour(241, 235, 241);
 
-// Draws every cell itself: centred text, the fixed and banded backgrounds,
-// the red ">>" column, and no highlight of the selected cell.
+// Draws every cell itself: centred text, the fixed column and the stripe of
+// every third row in the look's colours, the ">>" column in its link colour,
+// and no highlight of the selected cell.
 class ChannelCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -41,11 +49,12 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const ChannelColumn column = ChannelColumn(index.column());
-        QColor background = option.palette.base().color();
+        const QPalette &palette = option.palette;
+        QColor background = palette.color(QPalette::Active, QPalette::Base);
         if (column == LabelColumn)
-            background = FixedColour;
+            background = palette.color(QPalette::Active, QPalette::Button);
         else if (index.row() % 3 == 0)
-            background = ThirdRowColour;
+            background = palette.color(QPalette::Active, QPalette::AlternateBase);
         painter->save();
         painter->fillRect(option.rect, background);
         QFont font = option.font;
@@ -54,7 +63,7 @@ public:
         else if (column == MoreColumn)
             font.setPointSize(8);
         painter->setFont(font);
-        painter->setPen(column == MoreColumn ? QColor(Qt::red) : option.palette.color(QPalette::Active, QPalette::Text));
+        painter->setPen(palette.color(QPalette::Active, column == MoreColumn ? QPalette::Link : QPalette::Text));
         painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
         painter->restore();
     }
@@ -127,6 +136,12 @@ protected:
         }
     }
 
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTableView::resizeEvent(event);
+        m_page.fitColumns();
+    }
+
     void scrollContentsBy(int dx, int dy) override
     {
         QTableView::scrollContentsBy(dx, dy);
@@ -178,11 +193,9 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
     header->setFixedHeight(RowHeight);
-    header->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: rgb(192,192,192);"
-                                         " border: 0px; border-right: 1px solid gray; border-bottom: 1px solid gray; }"));
-    for (int c = 0; c < ChannelColumnCount; ++c)
-        m_grid->setColumnWidth(c, ColumnWidths[c]);
-    m_grid->setFixedWidth(m_grid->frameWidth() * 2 + header->length() + m_grid->verticalScrollBar()->sizeHint().width());
+    styleHeader();
+    fitColumns();
+    m_grid->setMinimumWidth(m_grid->frameWidth() * 2 + BaseWidth + m_grid->verticalScrollBar()->sizeHint().width());
     m_grid->setCurrentSilently(m_model->index(0, RxFreqColumn));
 
     // A thin frame without padding: a nine-character frequency fills the cell.
@@ -248,7 +261,7 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
         buttons->addWidget(b);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_grid, 1, Qt::AlignHCenter);
+    layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
 }
 
@@ -386,6 +399,23 @@ bool ChannelTablePage::frequencyEditorKey(QKeyEvent *event)
     return refusesFrequencyKey(m_frequencyEdit, event);
 }
 
+// The heading is drawn flat, without the padding a style adds, in the look's colours.
+void ChannelTablePage::styleHeader()
+{
+    m_grid->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; color: %2; border: 0px;"
+                       " border-right: 1px solid %3; border-bottom: 1px solid %3; }")
+            .arg(palette().color(QPalette::Button).name(), palette().color(QPalette::ButtonText).name(),
+                 palette().color(QPalette::Mid).name()));
+}
+
+void ChannelTablePage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        styleHeader();
+}
+
 void ChannelTablePage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -397,6 +427,33 @@ void ChannelTablePage::hideEditors()
     m_frequencyEdit->hide();
     m_toneList->hide();
     m_aliasEdit->hide();
+}
+
+// The columns keep their proportions and share out the grid's width; the
+// rows keep their height, so a taller grid shows more channels.
+void ChannelTablePage::fitColumns()
+{
+    const int width = std::max(m_grid->viewport()->width(), BaseWidth);
+    int base = 0;
+    int edge = 0;
+    for (int c = 0; c < ChannelColumnCount; ++c) {
+        base += ColumnWidths[c];
+        const int next = (base * width + BaseWidth / 2) / BaseWidth;
+        m_grid->setColumnWidth(c, next - edge);
+        edge = next;
+    }
+    placeOpenEditors();
+}
+
+void ChannelTablePage::placeOpenEditors()
+{
+    const CurrentCell current = m_editor.currentCell();
+    for (QWidget *editor : std::initializer_list<QWidget *>{m_frequencyEdit, m_aliasEdit}) {
+        if (editor->isVisible())
+            showEditorOver(editor, current.column, current.channel);
+    }
+    if (m_toneList->isVisible())
+        showEditorOver(m_toneList, current.column, m_toneChannel);
 }
 
 void ChannelTablePage::showEditorOver(QWidget *editor, ChannelColumn column, int channel)

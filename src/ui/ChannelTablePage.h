@@ -51,6 +51,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend class ChannelGrid;
@@ -61,6 +62,9 @@ private:
     bool gridKey(QKeyEvent *event);
     void gridScrolled();
 
+    void styleHeader();
+    void fitColumns();
+    void placeOpenEditors();
     void showEditorOver(QWidget *editor, ChannelColumn column, int channel);
     void hideMisplacedEditors();
     void syncEditorTexts();

@@ -21,12 +21,11 @@
 
 namespace {
 
-constexpr int FieldWidth = 130;
-
+// Lists and codes fill their group's width; the spin boxes keep the width of their numbers.
 QFormLayout *formIn(QGroupBox *group)
 {
     auto *form = new QFormLayout(group);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->setVerticalSpacing(10);
     return form;
 }
@@ -71,11 +70,11 @@ QWidget *DtmfPage::buildSystemPage()
     for (QLineEdit *code : {addCode(pttId, TextId::BOT), addCode(pttId, TextId::EOT)})
         connect(code, &QLineEdit::returnPressed, m_callList, &CallList::returnToGrid);
 
+    // The three groups share the page's width, side by side at the top.
     auto *columns = new QHBoxLayout(page);
-    columns->addWidget(systemGroup, 0, Qt::AlignTop);
+    columns->addWidget(systemGroup, 1, Qt::AlignTop);
     columns->addWidget(m_callList, 0, Qt::AlignTop);
-    columns->addWidget(pttIdGroup, 0, Qt::AlignTop);
-    columns->addStretch();
+    columns->addWidget(pttIdGroup, 1, Qt::AlignTop);
     return page;
 }
 
@@ -86,7 +85,7 @@ QWidget *DtmfPage::buildParameterPage()
     auto *decodeGroup = m_captions.add(new QGroupBox, {QStringLiteral("解码"), PackText::DecodeGroup});
     auto *decodeColumns = new QHBoxLayout(decodeGroup);
     auto *decode = new QFormLayout;
-    decode->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    decode->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     decode->setVerticalSpacing(10);
     addList(decode, ListId::Group);
     // Enter means nothing in the own ID and the stun code.
@@ -103,12 +102,12 @@ QWidget *DtmfPage::buildParameterPage()
     addCode(stun, TextId::StunCode);
     addList(stun, ListId::StunType);
 
-    decodeColumns->addLayout(decode);
+    decodeColumns->addLayout(decode, 1);
     decodeColumns->addSpacing(20);
-    decodeColumns->addWidget(stunGroup, 0, Qt::AlignTop);
+    decodeColumns->addWidget(stunGroup, 1, Qt::AlignTop);
 
-    auto *layout = new QHBoxLayout(page);
-    layout->addWidget(decodeGroup, 0, Qt::AlignTop);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(decodeGroup);
     layout->addStretch();
     return page;
 }
@@ -116,16 +115,14 @@ QWidget *DtmfPage::buildParameterPage()
 void DtmfPage::addList(QFormLayout *form, ListId id)
 {
     auto *label = m_captions.add(new QLabel, listSpec(id).caption);
-    auto *box = bindList(new QComboBox, m_config, id);
-    box->setFixedWidth(FieldWidth);
-    form->addRow(label, box);
+    form->addRow(label, bindList(new QComboBox, m_config, id));
 }
 
 void DtmfPage::addNumber(QFormLayout *form, NumberId id)
 {
     auto *label = m_captions.add(new QLabel, numberSpec(id).caption);
     auto *box = bindNumber(new QSpinBox, m_config, id);
-    box->setFixedWidth(80);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     form->addRow(label, box);
 }
 
@@ -139,7 +136,6 @@ QLineEdit *DtmfPage::addCode(QFormLayout *form, TextId id)
     auto *label = m_captions.add(new QLabel, textSpec(id).caption);
     auto *edit = bindText(new QLineEdit, m_config, id);
     restrictTo(edit, CharSet::Dtmf);
-    edit->setFixedWidth(FieldWidth);
     form->addRow(label, edit);
     return edit;
 }

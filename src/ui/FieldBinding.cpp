@@ -20,10 +20,8 @@ void showList(QComboBox *box, const ListField &field)
     QStringList shown;
     for (int i = 0; i < box->count(); ++i)
         shown << box->itemText(i);
-    if (shown != field.entries) {
-        box->clear();
-        box->addItems(field.entries);
-    }
+    if (shown != field.entries)
+        setListEntries(box, field.entries);
     box->setCurrentIndex(field.position);
     box->setEnabled(field.enabled);
 }
@@ -50,6 +48,14 @@ void showText(QLineEdit *edit, const TextField &field)
 }
 
 } // namespace
+
+void setListEntries(QComboBox *box, const QStringList &entries)
+{
+    box->clear();
+    box->addItems(entries);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setMinimumWidth(box->sizeHint().width());
+}
 
 QComboBox *bindList(QComboBox *box, RadioConfig &config, ListId id)
 {

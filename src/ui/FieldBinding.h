@@ -2,6 +2,8 @@
 
 #include "model/SettingsFields.h"
 
+#include <QStringList>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -17,3 +19,7 @@ QComboBox *bindList(QComboBox *box, RadioConfig &config, ListId id);
 QCheckBox *bindSwitch(QCheckBox *box, RadioConfig &config, SwitchId id);
 QSpinBox *bindNumber(QSpinBox *box, RadioConfig &config, NumberId id);
 QLineEdit *bindText(QLineEdit *edit, RadioConfig &config, TextId id);
+
+// Replaces a list's entries; the list is never narrower than its longest
+// entry (Qt's own minimum keeps to the entries a list first had).
+void setListEntries(QComboBox *box, const QStringList &entries);

@@ -84,7 +84,6 @@ void OptionsPage::addList(QGridLayout *grid, int row, int pair, ListId id)
 {
     auto *label = m_captions.add(new QLabel, listSpec(id).caption);
     auto *box = bindList(new QComboBox, m_config, id);
-    box->setMinimumWidth(110);
     label->setBuddy(box);
     grid->addWidget(label, row, 2 * pair);
     grid->addWidget(box, row, 2 * pair + 1);

@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 
 SideKeyPage::SideKeyPage(RadioConfig &config, QWidget *parent)
@@ -17,14 +17,13 @@ SideKeyPage::SideKeyPage(RadioConfig &config, QWidget *parent)
     auto *form = new QFormLayout(keyGroup);
     form->setVerticalSpacing(12);
     form->setHorizontalSpacing(20);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     for (ListId id : {ListId::KeyAssignment4, ListId::KeyAssignment5}) {
         auto *label = m_captions.add(new QLabel, listSpec(id).caption);
-        auto *box = bindList(new QComboBox, config, id);
-        box->setMinimumWidth(180);
-        form->addRow(label, box);
+        form->addRow(label, bindList(new QComboBox, config, id));
     }
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(keyGroup, 0, Qt::AlignTop);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(keyGroup);
     layout->addStretch();
 }
 

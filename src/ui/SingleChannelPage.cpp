@@ -4,6 +4,7 @@
 #include "model/PackText.h"
 #include "model/RadioConfig.h"
 #include "model/ToneCode.h"
+#include "ui/FieldBinding.h"
 #include "ui/FrequencyKeys.h"
 #include "ui/InputFilters.h"
 #include "ui/PackCaptions.h"
@@ -60,16 +61,15 @@ void setEntries(QComboBox *list, const QStringList &entries)
 {
     const int position = list->currentIndex();
     const QSignalBlocker block(list);
-    list->clear();
-    list->addItems(entries);
+    setListEntries(list, entries);
     list->setCurrentIndex(position);
 }
 
-void showTone(QComboBox *list, const TonePosition &tone)
+void showTone(QComboBox *list, const TonePosition &tone, const QString &unreadableText)
 {
     list->setCurrentIndex(tone.position);
     list->setStyleSheet(tone.unreadable ? UnreadableToneStyle : QString());
-    list->setToolTip(tone.unreadable ? QStringLiteral("unreadable tone position") : QString());
+    list->setToolTip(tone.unreadable ? unreadableText : QString());
 }
 
 bool isLeavingForGood(QEvent *event)
@@ -133,6 +133,8 @@ SingleChannelPage::SingleChannelPage(RadioConfig &config, ChannelEditor &editor,
     grid->addLayout(checks, 5, 0, 1, 4);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(14);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addStretch();
@@ -213,8 +215,8 @@ void SingleChannelPage::display(const SingleChannelView &v, bool allEdits)
     m_alias->setEnabled(v.filled);
     for (QComboBox *list : {m_rxTone, m_txTone, m_power, m_bandwidth, m_voiceMode})
         list->setEnabled(v.filled);
-    showTone(m_rxTone, v.rxTone);
-    showTone(m_txTone, v.txTone);
+    showTone(m_rxTone, v.rxTone, m_unreadableToneText);
+    showTone(m_txTone, v.txTone, m_unreadableToneText);
     m_power->setCurrentIndex(v.power);
     m_bandwidth->setCurrentIndex(v.bandwidth);
     if (v.voiceMode >= 0)
@@ -296,4 +298,9 @@ void SingleChannelPage::applyTexts(const PackTexts &pack)
     for (const auto &[control, text] : labels)
         setCaption(labelFor(control), text);
     m_captions.apply(pack);
+    m_unreadableToneText = pack.text(PackText::UnreadableTone);
+    for (QComboBox *tones : {m_rxTone, m_txTone}) {
+        if (!tones->toolTip().isEmpty())
+            tones->setToolTip(m_unreadableToneText);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -99,6 +100,8 @@ private slots:
     void missingPackMovesOnlyTheCheckMark();
     void brokenPackIsReportedAndChangesNothing();
     void startsWithoutAnyPack();
+    void textsBeyondTheFirstNumbers_data();
+    void textsBeyondTheFirstNumbers();
 };
 
 void LanguageCommandsTest::firstLanguageAtStart_data()
@@ -215,6 +218,34 @@ void LanguageCommandsTest::startsWithoutAnyPack()
     QCOMPARE(checkedLanguage(*w), QStringLiteral("中文"));
     QCOMPARE(w->config().valueTexts(), ValueTexts());
     QVERIFY(!w->confirmDialog()->isVisible());
+}
+
+void LanguageCommandsTest::textsBeyondTheFirstNumbers_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts"); // write button, virtual radio, unreadable tone
+    QTest::newRow("chinese") << "chinese" << QStringList{"写入", "虚拟电台", "无法识别的亚音位置"};
+    QTest::newRow("english") << "english" << QStringList{"Write", "Virtual radio", "Unreadable tone position"};
+    QTest::newRow("taiwan") << "taiwan" << QStringList{"寫入", "虛擬電台", "無法識別的亞音位置"};
+}
+
+void LanguageCommandsTest::textsBeyondTheFirstNumbers()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    Install install(AllPacks);
+    auto w = install.start();
+    RadioConfig &config = w->config();
+    config.setField(1, RxFreq, "438.50000");
+    config.applyNewChannelDefaults(1);
+    config.setField(1, TxCode, QStringLiteral("x7"));
+    w->pages()->setCurrentIndex(SingleChannelPageIndex);
+
+    w->loadLanguage(language);
+    QCOMPARE(w->messageTexts().WriteButtonText, texts.at(0));
+    emit w->actions().portMenu->aboutToShow();
+    QCOMPARE(w->actions().portMenu->actions().last()->text(), texts.at(1));
+    QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("txTone"))->toolTip(), texts.at(2));
 }
 
 QTEST_MAIN(LanguageCommandsTest)

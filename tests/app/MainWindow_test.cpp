@@ -5,9 +5,12 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -75,6 +78,7 @@ private slots:
     void clearChannelsLeavesSettings();
     void singleHeadTurnsVoxOffForGood();
     void pageCommandsAndStatusText();
+    void typedFrequencyWithoutBandIsKeptAndExplained();
 
 private:
     std::unique_ptr<MainWindow> openWindow() { return std::make_unique<MainWindow>(m_path); }
@@ -284,6 +288,23 @@ void MainWindowTest::pageCommandsAndStatusText()
     QCOMPARE(window->pages()->currentIndex(), int(ChannelTablePageIndex));
     window->setMessageTexts({{}, {}, {}, {}, {}, QStringLiteral("Ready")});
     QCOMPARE(window->statusPanel()->text(), QStringLiteral("     Ready"));
+}
+
+void MainWindowTest::typedFrequencyWithoutBandIsKeptAndExplained()
+{
+    const auto window = openWindow();
+    window->show();
+    ChannelTablePage *page = window->channelTablePage();
+    QTableView *grid = page->grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, RxFreqColumn)).center());
+    QTest::keyClicks(page->frequencyEditor(), QStringLiteral("4385"));
+    QTest::keyClick(page->frequencyEditor(), Qt::Key_Return);
+    QCOMPARE(window->config().field(1, RxFreq), QStringLiteral("4385.0000"));
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("频段未知，频率按输入保存：读取对讲机后即知频段"));
+
+    window->config().selectOrAppend(ListId::BAND_Rx, QStringLiteral("400-470MHz"));
+    QCOMPARE(window->statusBar()->currentMessage(), QString());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -3,6 +3,7 @@
 #include "model/RadioConfig.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -10,6 +11,10 @@
 namespace {
 
 const QString PackDir = QStringLiteral(KESTRA_SOURCE_DIR "/packs");
+
+// Texts 1 to 151 are every pack's from the start; later numbers come in
+// ranges, so between them some numbers stay unused.
+constexpr int FirstNumbersEnd = 151;
 
 bool isUnusedNumber(int n)
 {
@@ -31,6 +36,7 @@ class LanguagePackTest : public QObject {
 private slots:
     void shippedPackHoldsEveryUsedNumber_data();
     void shippedPackHoldsEveryUsedNumber();
+    void laterNumbersAreInEveryPack();
     void parsesLines();
     void malformedPackIsRefusedAndKeepsTexts_data();
     void malformedPackIsRefusedAndKeepsTexts();
@@ -59,7 +65,7 @@ void LanguagePackTest::shippedPackHoldsEveryUsedNumber()
     LanguagePack pack;
     const Error error = pack.load(PackDir, name);
     QVERIFY2(error.ok(), qPrintable(error.text()));
-    for (int n = 1; n <= PackText::Last; ++n) {
+    for (int n = 1; n <= FirstNumbersEnd; ++n) {
         if (isUnusedNumber(n))
             QVERIFY2(!pack.contains(n), qPrintable(QStringLiteral("unused text %1 present").arg(n)));
         else
@@ -68,6 +74,22 @@ void LanguagePackTest::shippedPackHoldsEveryUsedNumber()
     const int wordNumbers[] = {34, 35, 36, 37, 74, 75, 78, 79};
     for (int i = 0; i < 8; ++i)
         QCOMPARE(pack.text(wordNumbers[i]), words.at(i));
+}
+
+void LanguagePackTest::laterNumbersAreInEveryPack()
+{
+    const QStringList names{QStringLiteral("chinese"), QStringLiteral("english"), QStringLiteral("taiwan")};
+    std::vector<LanguagePack> packs(size_t(names.size()));
+    for (size_t i = 0; i < packs.size(); ++i) {
+        const Error error = packs[i].load(PackDir, names.at(qsizetype(i)));
+        QVERIFY2(error.ok(), qPrintable(error.text()));
+    }
+    for (int n = FirstNumbersEnd + 1; n <= PackText::Last; ++n) {
+        const bool anywhere = std::any_of(packs.begin(), packs.end(), [n](const LanguagePack &p) { return p.contains(n); });
+        for (size_t i = 0; anywhere && i < packs.size(); ++i)
+            QVERIFY2(!packs[i].text(n).isEmpty(), qPrintable(QStringLiteral("%1: text %2 missing").arg(names.at(qsizetype(i))).arg(n)));
+    }
+    QVERIFY(packs.front().contains(PackText::Last));
 }
 
 void LanguagePackTest::parsesLines()
@@ -92,7 +114,7 @@ void LanguagePackTest::malformedPackIsRefusedAndKeepsTexts_data()
     QTest::newRow("no equals sign") << QByteArray("1=a\nhello\n") << QStringLiteral("t, line 2");
     QTest::newRow("not a number") << QByteArray("x1=a\n") << QStringLiteral("t, line 1");
     QTest::newRow("number zero") << QByteArray("0=a\n") << QStringLiteral("t, line 1");
-    QTest::newRow("number too large") << QByteArray("2=b\n152=a\n") << QStringLiteral("t, line 2");
+    QTest::newRow("number too large") << QByteArray("2=b\n" + QByteArray::number(PackText::Last + 1) + "=a\n") << QStringLiteral("t, line 2");
     QTest::newRow("twice") << QByteArray("5=a\n6=b\n5=c\n") << QStringLiteral("t, line 3");
     QTest::newRow("not utf-8") << QByteArray("1=\xB9\xD8\xB1\xD5\n") << QStringLiteral("t");
 }

@@ -33,6 +33,7 @@ private slots:
     void rewriteKeepsWhatItDoesNotKnow();
     void gbkTextAndForeignBytes();
     void locate();
+    void windowGeometryRoundTrip();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
 
@@ -208,6 +209,21 @@ void SettingsFileTest::locate()
     const SettingsFile again = SettingsFile::locate(missingDir, userDir);
     QCOMPARE(again.readPath(), userDir + QStringLiteral("/myini.ini"));
     QCOMPARE(again.read().com, 2);
+}
+
+void SettingsFileTest::windowGeometryRoundTrip()
+{
+    const QString path = m_dir.filePath(QStringLiteral("window.ini"));
+    const SettingsFile file(path);
+    ShellSettings s = file.read();
+    QVERIFY(s.windowGeometry.isEmpty());
+    s.windowGeometry = QByteArray("\x01\xd9\xd0\xcb\x00\x03\xff\n=", 9);
+    QVERIFY(file.write(s).ok());
+    QVERIFY(readText(path).endsWith("\n[window]\ngeometry=" + s.windowGeometry.toBase64() + "\n"));
+    QCOMPARE(file.read().windowGeometry, s.windowGeometry);
+
+    writeText(path, "[window]\ngeometry=" + QByteArray(2000, 'A') + "\n");
+    QVERIFY(file.read().windowGeometry.isEmpty());
 }
 
 void SettingsFileTest::failedWriteKeepsTheOldFile_data()

@@ -66,6 +66,7 @@ private slots:
     void autoAddStepsWrapsAndStopsAt199();
     void autoAddStaysInBand1WhenBand2IsSelected();
     void autoAddWithoutReadableBandDoesNothing();
+    void typedFrequencyIsKeptWhileNoBandIsKnown();
     void frequencyKeys_data();
     void frequencyKeys();
 };
@@ -102,7 +103,8 @@ void ChannelEditorTest::normalise_data()
     // No readable band (empty list): on the grid, not clamped.
     row("4", QString(), 4, "4.0000000");
     row("438.5031", QString(), 4, "438.50500");
-    row("5000", QString(), 4, "999.99990");
+    row("4385", QString(), 4, "4385.0000");
+    row("5000", QString(), 4, "5000.0000");
     row("not a number", Band400, 4, "not a number");
 }
 
@@ -387,6 +389,25 @@ void ChannelEditorTest::autoAddWithoutReadableBandDoesNothing()
     editor.autoAddPress();
     editor.autoAddRelease();
     QVERIFY(config.channel(2).isEmpty());
+}
+
+void ChannelEditorTest::typedFrequencyIsKeptWhileNoBandIsKnown()
+{
+    RadioConfig config;
+    config.setValueTexts(W);
+    ChannelEditor editor(config);
+    QSignalSpy unknown(&editor, &ChannelEditor::frequencyKeptWithoutBand);
+    config.setField(1, RxFreq, QStringLiteral("4385"));
+    editor.sendallcell();
+    QCOMPARE(config.channel(1), newChannel(QStringLiteral("4385.0000")));
+    QCOMPARE(unknown.count(), 1);
+
+    config.selectOrAppend(ListId::BAND_Rx, Band400);
+    editor.setCurrentCell(RxFreqColumn, 2);
+    config.setField(2, RxFreq, QStringLiteral("4385"));
+    editor.sendallcell();
+    QCOMPARE(config.field(2, RxFreq), QStringLiteral("469.97500"));
+    QCOMPARE(unknown.count(), 1);
 }
 
 void ChannelEditorTest::frequencyKeys_data()

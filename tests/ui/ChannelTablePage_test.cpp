@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+#include <numeric>
 
 namespace {
 
@@ -57,6 +58,7 @@ private slots:
     void gridLayout_data();
     void gridLayout();
     void typingAFrequencyAndEnterCreatesTheChannel();
+    void openEditorFollowsItsCellWhenTheGridWidens();
     void frequencyEditorRefusesMisplacedDots();
     void leavingACellCommitsIt();
     void commitBeforeACommandOnlyWhenTheEditorIsOpen_data();
@@ -88,8 +90,26 @@ void ChannelTablePageTest::gridLayout()
     }
     Fixture f;
     const int widths[] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
-    for (int c = 0; c < 12; ++c)
-        QCOMPARE(f.grid->columnWidth(c), widths[c]);
+    const auto columnWidths = [&f] {
+        QList<int> shown;
+        for (int c = 0; c < 12; ++c)
+            shown << f.grid->columnWidth(c);
+        return shown;
+    };
+    // At its narrowest the grid has the base widths; wider, every column
+    // grows alike and together they fill the grid.
+    for (int width : {0, 1100}) {
+        f.page.resize(width, 500);
+        const int filled = std::max(f.grid->viewport()->width(), 740);
+        const QList<int> shown = columnWidths();
+        QCOMPARE(std::accumulate(shown.begin(), shown.end(), 0), filled);
+        for (int c = 0; c < 12; ++c)
+            QVERIFY2(std::abs(shown.at(c) - widths[c] * filled / 740.0) <= 1, qPrintable(QString::number(c)));
+    }
+    if (pointSize == 0) {
+        f.page.resize(0, 500);
+        QCOMPARE(f.grid->viewport()->width(), 740);
+    }
     QCOMPARE(f.grid->rowHeight(0), 20);
     QCOMPARE(f.grid->model()->rowCount(), 199);
     QCOMPARE(f.grid->model()->index(198, 0).data().toString(), QStringLiteral("199"));
@@ -115,6 +135,19 @@ void ChannelTablePageTest::typingAFrequencyAndEnterCreatesTheChannel()
     QCOMPARE(f.grid->model()->index(0, 3).data().toString(), QStringLiteral("469.97500"));
     QVERIFY(edit->isVisible());
     QCOMPARE(edit->text(), QStringLiteral("469.97500"));
+}
+
+void ChannelTablePageTest::openEditorFollowsItsCellWhenTheGridWidens()
+{
+    Fixture f;
+    f.addChannel(2);
+    f.click(TxFreqColumn, 2);
+    f.type(QStringLiteral("43"));
+    f.page.resize(1200, 600);
+    QLineEdit *edit = f.page.frequencyEditor();
+    QVERIFY(edit->isVisible());
+    QCOMPARE(edit->geometry(), f.cell(TxFreqColumn, 2).adjusted(3, 2, -1, -1));
+    QCOMPARE(edit->text(), QStringLiteral("43"));
 }
 
 void ChannelTablePageTest::frequencyEditorRefusesMisplacedDots()
