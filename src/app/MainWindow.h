@@ -3,6 +3,8 @@
 #include "app/MessageTexts.h"
 #include "app/Skins.h"
 #include "file/SettingsFile.h"
+#include "model/PackText.h"
+#include "ui/PackCaptions.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -26,6 +28,7 @@ class DtmfPage;
 class SingleChannelPage;
 class SideKeyPage;
 class BandPage;
+class UndoRecorder;
 
 // Page indices of the main page control.
 enum MainPage { ChannelTablePageIndex, OptionsPageIndex, DtmfPageIndex, SingleChannelPageIndex, SideKeyPageIndex, BandPageIndex, MainPageCount };
@@ -59,6 +62,9 @@ struct MainActions {
     std::array<QAction *, SkinCount> skins{}; // SkinNumber 1..3
     QAction *help = nullptr;
     QAction *about = nullptr;
+    // Edit menu: undo and the channel rows (EditCommands.cpp)
+    QAction *undo = nullptr;
+    QAction *redo = nullptr;
 
     QToolBar *toolBar = nullptr;
     QAction *toolNew = nullptr;
@@ -88,6 +94,7 @@ public:
     BandPage *bandPage() const { return m_bands; }
 
     const MainActions &actions() const { return m_actions; }
+    UndoRecorder &undoRecorder() const { return *m_undo; }
     ConfirmDialog *confirmDialog() const { return m_confirm; }
     AboutBox *aboutBox() const { return m_about; }
     QLabel *statusPanel() const { return m_statusPanel; }
@@ -146,6 +153,9 @@ private:
     void applyWindowTexts(const PackTexts &pack);
     MainWindow(const SettingsFile &settingsFile, QWidget *parent);
     void buildMenus();
+    void buildEditCommands(QMenu *menu);
+    // A text of ours from the language pack, or its built-in text while no pack has it.
+    QString text(const Caption &caption) const;
     void buildPortMenu(QMenu *menu);
     // Lists the serial devices present and the virtual radio after COM1-COM4.
     void refreshPortMenu();
@@ -168,6 +178,10 @@ private:
     SideKeyPage *m_sideKeys;
     BandPage *m_bands;
     MainActions m_actions;
+    UndoRecorder *m_undo;
+    // The captions of the commands added since the first packs, and the pack they came from.
+    CaptionList m_captions;
+    PackTexts m_packTexts;
     QLabel *m_statusPanel;
     AboutBox *m_about = nullptr;
     ConfirmDialog *m_confirm = nullptr;

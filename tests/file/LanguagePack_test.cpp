@@ -14,7 +14,9 @@ const QString PackDir = QStringLiteral(KESTRA_SOURCE_DIR "/packs");
 bool isUnusedNumber(int n)
 {
     static const QList<int> unused{33, 44, 49, 50, 51, 52, 55, 63, 68, 69, 71, 72, 86, 92, 111, 144, 148};
-    return unused.contains(n);
+    // Numbers kept free for texts to come.
+    const bool free = (n > 151 && n < PackText::UndoCommand) || n > PackText::ReportedLabel;
+    return unused.contains(n) || free;
 }
 
 void writeFile(const QString &path, const QByteArray &data)
@@ -92,7 +94,7 @@ void LanguagePackTest::malformedPackIsRefusedAndKeepsTexts_data()
     QTest::newRow("no equals sign") << QByteArray("1=a\nhello\n") << QStringLiteral("t, line 2");
     QTest::newRow("not a number") << QByteArray("x1=a\n") << QStringLiteral("t, line 1");
     QTest::newRow("number zero") << QByteArray("0=a\n") << QStringLiteral("t, line 1");
-    QTest::newRow("number too large") << QByteArray("2=b\n152=a\n") << QStringLiteral("t, line 2");
+    QTest::newRow("number too large") << QByteArray("2=b\n250=a\n") << QStringLiteral("t, line 2");
     QTest::newRow("twice") << QByteArray("5=a\n6=b\n5=c\n") << QStringLiteral("t, line 3");
     QTest::newRow("not utf-8") << QByteArray("1=\xB9\xD8\xB1\xD5\n") << QStringLiteral("t");
 }
