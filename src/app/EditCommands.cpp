@@ -1,14 +1,19 @@
 #include "app/MainWindow.h"
 
 #include "app/UndoRecorder.h"
+#include "ui/ChannelTablePage.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTabWidget>
 
 namespace {
 
 const Caption UndoCaption{QStringLiteral("撤销(&U)"), PackText::UndoCommand};
 const Caption RedoCaption{QStringLiteral("重做(&D)"), PackText::RedoCommand};
+const Caption InsertCaption{QStringLiteral("插入信道"), PackText::InsertChannel};
+const Caption SortCaption{QStringLiteral("信道排序"), PackText::SortChannels};
+const Caption InsertRefused{QStringLiteral("信道199已被占用，无法插入信道。"), PackText::InsertRefusedText};
 
 // Ctrl+Y and Ctrl+Shift+Z both redo, whatever the desktop's own habit.
 QList<QKeySequence> redoKeys()
@@ -36,6 +41,22 @@ void MainWindow::buildEditCommands(QMenu *menu)
     a.redo->setEnabled(stack.canRedo());
     connect(&stack, &QUndoStack::canRedoChanged, a.redo, &QAction::setEnabled);
     menu->addSeparator();
+    a.insertChannel = m_captions.add(menu->addAction(QString(), this, &MainWindow::insertChannel), InsertCaption);
+    a.sortChannels = m_captions.add(menu->addAction(QString(), this, &MainWindow::sortChannels), SortCaption);
+    menu->addSeparator();
+}
+
+void MainWindow::insertChannel()
+{
+    m_pages->setCurrentIndex(ChannelTablePageIndex);
+    if (!m_channelTable->insertChannel())
+        showWarning(text(InsertRefused));
+}
+
+void MainWindow::sortChannels()
+{
+    m_pages->setCurrentIndex(ChannelTablePageIndex);
+    m_channelTable->sortChannels();
 }
 
 QString MainWindow::text(const Caption &caption) const

@@ -94,6 +94,8 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     connect(m_confirm, &ConfirmDialog::newConfirmed, this, &MainWindow::resetToNew);
     connect(m_confirm, &ConfirmDialog::clearChannelsConfirmed, this, &MainWindow::clearChannels);
     connect(m_channelTable, &ChannelTablePage::clearChannelsRequested, this, &MainWindow::confirmClearChannels);
+    connect(m_channelTable, &ChannelTablePage::insertChannelRequested, this, &MainWindow::insertChannel);
+    connect(m_channelTable, &ChannelTablePage::sortChannelsRequested, this, &MainWindow::sortChannels);
     connect(m_channelTable, &ChannelTablePage::channelPageRequested, this, [this](int channel) {
         m_singleChannel->setChannel(channel);
         m_pages->setCurrentIndex(SingleChannelPageIndex);

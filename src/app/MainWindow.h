@@ -65,6 +65,8 @@ struct MainActions {
     // Edit menu: undo and the channel rows (EditCommands.cpp)
     QAction *undo = nullptr;
     QAction *redo = nullptr;
+    QAction *insertChannel = nullptr;
+    QAction *sortChannels = nullptr;
 
     QToolBar *toolBar = nullptr;
     QAction *toolNew = nullptr;
@@ -123,6 +125,10 @@ public slots:
 
     // New: asks first; OK resets the configuration.
     void newConfiguration();
+    // Edit menu and channel page (EditCommands.cpp): an empty channel at the
+    // current one, or a message why not; the channels by receive frequency.
+    void insertChannel();
+    void sortChannels();
     // The commands of the options menu, also run at start with the stored choices.
     void choosePort(int port);
     // COM1-COM4 as choosePort; any other device name, or "virtual".

@@ -208,6 +208,11 @@ void UndoTest::eachCommandIsOneStep_data()
         }
         emit autoAdd->released();
     });
+    QTest::newRow("insert") << Action([](MainWindow &w) {
+        clickCell(w, 10, 2);
+        button(w.channelTablePage(), QStringLiteral("插入信道"))->click();
+    });
+    QTest::newRow("sort") << Action([](MainWindow &w) { w.actions().sortChannels->trigger(); });
     QTest::newRow("VFO/MR forces MR freq.") << Action([](MainWindow &w) {
         w.optionsPage()->findChild<QComboBox *>(QStringLiteral("VFO/MR"))->setCurrentIndex(1);
     });
