@@ -68,6 +68,7 @@ void MainWindow::showLanguage(const LoadedLanguage &loaded)
         return;
     }
     const PackTexts pack = loaded.pack.texts();
+    m_packTexts = pack;
     applyWindowTexts(pack);
     m_channelTable->applyTexts(pack);
     m_singleChannel->applyTexts(pack);
@@ -96,6 +97,7 @@ void MainWindow::applyWindowTexts(const PackTexts &pack)
     m_about->applyTexts(pack);
     a.about->setText(pack.text(PackText::AboutCommand) + QStringLiteral("..."));
     m_confirm->setButtonTexts(pack.text(PackText::OkButton), pack.text(PackText::CancelButton));
+    m_captions.apply(pack);
 
     applyPackCaptions(pack, {
         {a.fileMenu, PackText::FileMenu},

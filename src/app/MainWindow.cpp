@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/ConfirmDialog.h"
+#include "app/UndoRecorder.h"
 #include "file/StartupLoader.h"
 #include "model/ChannelEditor.h"
 #include "model/RadioConfig.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -66,6 +68,7 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     , m_singleChannel(new SingleChannelPage(*m_config, *m_channelEditor))
     , m_sideKeys(new SideKeyPage(*m_config))
     , m_bands(new BandPage(*m_config))
+    , m_undo(new UndoRecorder(*m_config, this))
     , m_statusPanel(new QLabel(StatusIndent))
 {
     m_pages->addTab(m_channelTable, QStringLiteral("信道编辑"));
@@ -85,16 +88,23 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     statusBar()->addWidget(m_statusPanel, 1);
 
     readSettings();
+    // The band lists and the cable type the settings give are where editing starts.
+    m_undo->restart();
 
     m_about = new AboutBox(this);
     m_confirm = new ConfirmDialog(this);
     connect(m_confirm, &ConfirmDialog::newConfirmed, this, &MainWindow::resetToNew);
     connect(m_confirm, &ConfirmDialog::clearChannelsConfirmed, this, &MainWindow::clearChannels);
     connect(m_channelTable, &ChannelTablePage::clearChannelsRequested, this, &MainWindow::confirmClearChannels);
+    connect(m_channelTable, &ChannelTablePage::insertChannelRequested, this, &MainWindow::insertChannel);
+    connect(m_channelTable, &ChannelTablePage::sortChannelsRequested, this, &MainWindow::sortChannels);
     connect(m_channelTable, &ChannelTablePage::channelPageRequested, this, [this](int channel) {
         m_singleChannel->setChannel(channel);
         m_pages->setCurrentIndex(SingleChannelPageIndex);
     });
+    // One press of auto-add is one step, however many channels it adds.
+    connect(m_channelTable->autoAddButton(), &QPushButton::pressed, m_undo, &UndoRecorder::beginStep);
+    connect(m_channelTable->autoAddButton(), &QPushButton::released, m_undo, &UndoRecorder::endStep);
     connectBandsUnknownMessage();
 }
 
@@ -125,6 +135,7 @@ void MainWindow::buildMenus()
     a.exit = a.fileMenu->addAction(QStringLiteral("退出(&E)"), this, &QWidget::close);
 
     a.editMenu = bar->addMenu(QStringLiteral("编辑(&P)"));
+    buildEditCommands(a.editMenu);
     a.read = a.editMenu->addAction(QStringLiteral("频率读出(&R)"), this, &MainWindow::readRadio);
     a.write = a.editMenu->addAction(QStringLiteral("频率写入(&W)"), this, &MainWindow::writeRadio);
     // Page commands in page order; separators follow "DTMF" and "侧键设定".
@@ -295,7 +306,9 @@ void MainWindow::confirmClearChannels()
 
 void MainWindow::resetToNew()
 {
+    m_undo->beginStep();
     m_config->resetToNew();
+    m_undo->endStep();
     m_channelTable->resetEditors();
     m_singleChannel->setChannel(1);
 }

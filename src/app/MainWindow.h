@@ -3,6 +3,8 @@
 #include "app/MessageTexts.h"
 #include "app/Skins.h"
 #include "file/SettingsFile.h"
+#include "model/PackText.h"
+#include "ui/PackCaptions.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -28,6 +30,7 @@ class SingleChannelPage;
 class SideKeyPage;
 class BandPage;
 class TransferSession;
+class UndoRecorder;
 
 // Page indices of the main page control.
 enum MainPage { ChannelTablePageIndex, OptionsPageIndex, DtmfPageIndex, SingleChannelPageIndex, SideKeyPageIndex, BandPageIndex, MainPageCount };
@@ -61,6 +64,11 @@ struct MainActions {
     std::array<QAction *, SkinCount> skins{}; // SkinNumber 1..3
     QAction *help = nullptr;
     QAction *about = nullptr;
+    // Edit menu: undo and the channel rows (EditCommands.cpp)
+    QAction *undo = nullptr;
+    QAction *redo = nullptr;
+    QAction *insertChannel = nullptr;
+    QAction *sortChannels = nullptr;
 
     QToolBar *toolBar = nullptr;
     QAction *toolNew = nullptr;
@@ -90,6 +98,7 @@ public:
     BandPage *bandPage() const { return m_bands; }
 
     const MainActions &actions() const { return m_actions; }
+    UndoRecorder &undoRecorder() const { return *m_undo; }
     ConfirmDialog *confirmDialog() const { return m_confirm; }
     AboutBox *aboutBox() const { return m_about; }
     QLabel *statusPanel() const { return m_statusPanel; }
@@ -122,6 +131,10 @@ public slots:
 
     // New: asks first; OK resets the configuration.
     void newConfiguration();
+    // Edit menu and channel page (EditCommands.cpp): an empty channel at the
+    // current one, or a message why not; the channels by receive frequency.
+    void insertChannel();
+    void sortChannels();
     // The commands of the options menu, also run at start with the stored choices.
     void choosePort(int port);
     // COM1-COM4 as choosePort; any other device name, or "virtual".
@@ -153,6 +166,9 @@ private:
     void applyWindowTexts(const PackTexts &pack);
     MainWindow(const SettingsFile &settingsFile, QWidget *parent);
     void buildMenus();
+    void buildEditCommands(QMenu *menu);
+    // A text of ours from the language pack, or its built-in text while no pack has it.
+    QString text(const Caption &caption) const;
     void buildPortMenu(QMenu *menu);
     // Lists the serial devices present and the virtual radio after COM1-COM4.
     void refreshPortMenu();
@@ -176,6 +192,10 @@ private:
     SideKeyPage *m_sideKeys;
     BandPage *m_bands;
     MainActions m_actions;
+    UndoRecorder *m_undo;
+    // The captions of the commands added since the first packs, and the pack they came from.
+    CaptionList m_captions;
+    PackTexts m_packTexts;
     QLabel *m_statusPanel;
     AboutBox *m_about = nullptr;
     ConfirmDialog *m_confirm = nullptr;

@@ -22,6 +22,12 @@ constexpr OptionSpec optionSpecs[] = {
     {Opt::Port, "port", "DEVICE", "a device path, COM1 to COM4, or 'virtual' (the built-in virtual radio)"},
     {Opt::Output, "o", "FILE.t06", "the channel file the radio is read into"},
     {Opt::Input, "i", "FILE", "the channel file (.t06) or memory image (.img) written into the radio"},
+    {Opt::CsvInput, "i", "IN.csv", "the channel list to import, with a header line naming its columns"},
+    {Opt::ConfigInput, "i", "FILE", "the channel file (.t06) or memory image (.img) whose channels are exported"},
+    {Opt::ChannelOutput, "o", "OUT.t06", "the channel file written"},
+    {Opt::CsvOutput, "o", "OUT.csv", "the channel list written"},
+    {Opt::Base, "base", "FILE", "the channel file (.t06) or memory image (.img) the import goes into (default: as the window starts)"},
+    {Opt::Start, "start", "N", "the first channel filled (1 to 199, default 1); a Location column is shifted by N - 1"},
     {Opt::Image, "image", "FILE.img", "also keep the radio's raw memory, as a backup"},
     {Opt::Password, "password", "DIGITS", "the radio's six-digit password; the file must enable it"},
     {Opt::DryRun, "dry-run", nullptr, "open no port: print the blocks a write would send and how long they take", Opt::Port},
@@ -42,8 +48,9 @@ const char *const ExitStatus =
     "Exit status: 0 done, 1 the transfer failed or was cancelled (Ctrl-C),\n"
     "2 bad usage or a file that cannot be read or written.\n";
 const char *const ProgramExitStatus =
-    "Exit status: 0 done, 1 the transfer failed or was cancelled (Ctrl-C)\n"
-    "or, for diff, the two differ, 2 bad usage or a file that cannot be read or written.\n";
+    "Exit status: 0 done, 1 the transfer failed or was cancelled (Ctrl-C),\n"
+    "for diff the two differ, for import-csv and export-csv some channels were left out,\n"
+    "2 bad usage or a file that cannot be read or written.\n";
 
 const OptionSpec *specOf(unsigned bit)
 {

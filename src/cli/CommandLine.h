@@ -7,7 +7,7 @@
 #include <cstddef>
 
 // Exit codes of kestra-cli.
-enum ExitCode { ExitSuccess = 0, ExitTransferFailed = 1, ExitDifferent = 1, ExitUsage = 2 };
+enum ExitCode { ExitSuccess = 0, ExitTransferFailed = 1, ExitDifferent = 1, ExitSomeSkipped = 1, ExitUsage = 2 };
 
 // Every option of every command, one bit each; a command's row names the
 // ones it takes.
@@ -28,6 +28,12 @@ enum : unsigned {
     BlankBand = 1u << 12,
     DryRun = 1u << 13,
     Against = 1u << 14,
+    CsvInput = 1u << 15,
+    CsvOutput = 1u << 16,
+    ChannelOutput = 1u << 17,
+    ConfigInput = 1u << 18,
+    Base = 1u << 19,
+    Start = 1u << 20,
     // What read and write share besides their port and file.
     Transfer = CommMode | Language | Settings | Pacing | ExtraWait,
 };

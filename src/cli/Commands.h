@@ -8,3 +8,5 @@ int writeCommand(const Invocation &call);
 int simCommand(const Invocation &call);
 int backupsCommand(const Invocation &call);
 int diffCommand(const Invocation &call);
+int importCsvCommand(const Invocation &call);
+int exportCsvCommand(const Invocation &call);

@@ -5,6 +5,7 @@
 #include "ToneCode.h"
 
 #include <algorithm>
+#include <vector>
 
 ChannelEditor::ChannelEditor(RadioConfig &config, QObject *parent)
     : QObject(parent)
@@ -161,6 +162,37 @@ bool ChannelEditor::move(int step)
 }
 
 void ChannelEditor::deleteChannel() { m_config.clearChannel(m_current.channel); }
+
+bool ChannelEditor::insertChannel()
+{
+    sendallcell();
+    if (!m_config.channel(ChannelCount).isEmpty())
+        return false;
+    for (int n = ChannelCount; n > m_current.channel; --n)
+        m_config.setChannel(n, m_config.channel(n - 1));
+    m_config.clearChannel(m_current.channel);
+    return true;
+}
+
+void ChannelEditor::sortChannels()
+{
+    sendallcell();
+    std::vector<ChannelRecord> channels;
+    for (int n = 1; n <= ChannelCount; ++n) {
+        if (!m_config.channel(n).isEmpty())
+            channels.push_back(m_config.channel(n));
+    }
+    // A frequency that cannot be read goes after all that can.
+    const auto key = [](const ChannelRecord &r) {
+        const auto units = FrequencyNormaliser::frequencyUnits(r[RxFreq]);
+        return std::make_pair(!units, units.value_or(0));
+    };
+    std::stable_sort(channels.begin(), channels.end(),
+                     [&key](const ChannelRecord &a, const ChannelRecord &b) { return key(a) < key(b); });
+    channels.resize(ChannelCount);
+    for (int n = 1; n <= ChannelCount; ++n)
+        m_config.setChannel(n, channels[size_t(n - 1)]);
+}
 
 void ChannelEditor::selectCell(ChannelColumn column, int channel)
 {

@@ -69,6 +69,12 @@ public:
     bool moveUp();
     bool moveDown();
     void deleteChannel();
+    // An empty channel at the current one, the channels from there on one
+    // further down. Refused, changing nothing, while channel 199 is in use.
+    bool insertChannel();
+    // The channels in order of receive frequency, empty channels last;
+    // channels of the same frequency keep their order.
+    void sortChannels();
 
     // Auto-add button: press acts at once and starts the repeat; release stops it.
     void autoAddPress();

@@ -174,7 +174,28 @@ enum : int {
     UnreadableTone = 153, // tool tip of a tone list whose stored position it cannot show
     BandsUnknown = 154,   // status bar: a frequency typed while no band range is known
 
-    Last = 154,
+    // Undo, clipboard, channel rows and CSV channel lists
+    UndoCommand = 200,
+    RedoCommand = 201,
+    CopyCommand = 202,
+    PasteCommand = 203,
+    InsertChannel = 204, // the Edit-menu command and the channel page's button
+    SortChannels = 205,  // likewise
+    ImportCsvCommand = 206,
+    ExportCsvCommand = 207,
+    UnsavedChangesText = 208,
+    InsertRefusedText = 209,
+    ImportTitle = 210,
+    ImportButton = 211,
+    ImportCountText = 212, // %1 channels, %2 rows
+    PasteCountText = 213,  // likewise
+    CsvFilter = 214,
+    ExportSkippedText = 215, // %1 channels; the channels follow, one a line
+    LineHeading = 216,
+    ReportedLabel = 217,
+
+    // The highest number a pack may hold; numbers up to 349 are taken.
+    Last = 349,
 };
 }
 

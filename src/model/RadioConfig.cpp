@@ -1,5 +1,7 @@
 #include "RadioConfig.h"
 
+#include "ConfigSnapshot.h"
+
 #include <algorithm>
 
 namespace {
@@ -163,14 +165,19 @@ void RadioConfig::applyNewChannelDefaults(int n)
 void RadioConfig::setCommMode(int mode)
 {
     m_commMode = mode;
-    if (mode == CommModeSingleHead) {
-        for (int n = 1; n <= ChannelCount; ++n) {
-            const QString &vox = channel(n)[Vox];
-            if (!vox.isEmpty() && vox == m_words.OnText)
-                setField(n, Vox, m_words.OffText);
-        }
-    }
+    turnVoxOffForSingleHead();
     emit commModeChanged(mode);
+}
+
+void RadioConfig::turnVoxOffForSingleHead()
+{
+    if (!isSingleHead())
+        return;
+    for (int n = 1; n <= ChannelCount; ++n) {
+        const QString &vox = channel(n)[Vox];
+        if (!vox.isEmpty() && vox == m_words.OnText)
+            setField(n, Vox, m_words.OffText);
+    }
 }
 
 std::optional<BandRange> RadioConfig::channelBand() const
@@ -202,6 +209,58 @@ void RadioConfig::resetToNew()
         }
     }
     clearChannels();
+}
+
+ConfigSnapshot RadioConfig::snapshot() const
+{
+    ConfigSnapshot s;
+    s.words = m_words;
+    s.settings = {m_lists, m_switches, m_numbers, m_texts};
+    s.channels = m_channels;
+    return s;
+}
+
+void RadioConfig::restore(const ConfigSnapshot &snapshot)
+{
+    const SettingsState &settings = snapshot.settings;
+    const QString band1Before = list(ListId::BAND_Rx).shownText();
+    for (int i = 0; i < countOf<ListId>(); ++i) {
+        ListField wanted = settings.lists[size_t(i)];
+        ListField &l = m_lists[size_t(i)];
+        if (listSpec(ListId(i)).kind != FieldKind::Band)
+            wanted.entries = l.entries;
+        if (wanted.entries == l.entries && wanted.position == l.position && wanted.enabled == l.enabled)
+            continue;
+        l = wanted;
+        emit listChanged(ListId(i));
+    }
+    for (int i = 0; i < countOf<SwitchId>(); ++i) {
+        SwitchField &s = m_switches[size_t(i)];
+        const SwitchField &wanted = settings.switches[size_t(i)];
+        if (s.on == wanted.on && s.enabled == wanted.enabled)
+            continue;
+        s = wanted;
+        emit switchChanged(SwitchId(i));
+    }
+    for (int i = 0; i < countOf<NumberId>(); ++i) {
+        if (m_numbers[size_t(i)] == settings.numbers[size_t(i)])
+            continue;
+        m_numbers[size_t(i)] = settings.numbers[size_t(i)];
+        emit numberChanged(NumberId(i));
+    }
+    for (int i = 0; i < countOf<TextId>(); ++i) {
+        TextField &t = m_texts[size_t(i)];
+        const TextField &wanted = settings.texts[size_t(i)];
+        if (t.text == wanted.text && t.enabled == wanted.enabled)
+            continue;
+        t = wanted;
+        emit textChanged(TextId(i));
+    }
+    for (int n = 1; n <= ChannelCount; ++n)
+        setChannel(n, snapshot.channels[size_t(n - 1)]);
+    turnVoxOffForSingleHead();
+    if (list(ListId::BAND_Rx).shownText() != band1Before)
+        updateCaption();
 }
 
 void RadioConfig::runListRule(ListId id)

@@ -29,6 +29,8 @@ struct TextField {
     bool enabled = true;
 };
 
+struct ConfigSnapshot;
+
 // The whole editable configuration of the radio in display form: the channel
 // table and the settings groups. Every change goes through the setters below,
 // which run the cross-field rules exactly as a click on the control would:
@@ -95,6 +97,14 @@ public:
     // New: every settings field to its New value (rules running), every channel emptied.
     void resetToNew();
 
+    // The whole configuration as it stands, and back, for undo. restore()
+    // puts every field, enabled states included, exactly as the snapshot
+    // holds it and runs no rule; each field that changes is signalled. The
+    // value words stay the active language's, and so do the entries of the
+    // lists a language rebuilds. A single-head cable keeps every VOX off.
+    ConfigSnapshot snapshot() const;
+    void restore(const ConfigSnapshot &snapshot);
+
 signals:
     void listChanged(ListId id);
     void switchChanged(SwitchId id);
@@ -111,6 +121,7 @@ private:
     void setListEnabled(ListId id, bool enabled);
     void setTextEnabled(TextId id, bool enabled);
     void updateCaption();
+    void turnVoxOffForSingleHead();
 
     ValueTexts m_words;
     std::array<ListField, countOf<ListId>()> m_lists;

@@ -226,6 +226,10 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
     auto *up = m_captions.add(new QPushButton(this), {QStringLiteral("信道上移"), PackText::MoveUpButton});
     auto *down = m_captions.add(new QPushButton(this), {QStringLiteral("信道下移"), PackText::MoveDownButton});
     auto *remove = m_captions.add(new QPushButton(this), {QStringLiteral("删除信道"), PackText::DeleteButton});
+    auto *insert = m_captions.add(new QPushButton(this), {QStringLiteral("插入信道"), PackText::InsertChannel});
+    auto *sort = m_captions.add(new QPushButton(this), {QStringLiteral("信道排序"), PackText::SortChannels});
+    connect(insert, &QPushButton::clicked, this, &ChannelTablePage::insertChannelRequested);
+    connect(sort, &QPushButton::clicked, this, &ChannelTablePage::sortChannelsRequested);
     connect(m_autoAdd, &QPushButton::pressed, &m_editor, &ChannelEditor::autoAddPress);
     connect(m_autoAdd, &QPushButton::released, &m_editor, &ChannelEditor::autoAddRelease);
     connect(clear, &QPushButton::clicked, this, &ChannelTablePage::clearChannelsRequested);
@@ -257,7 +261,7 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
     connect(&m_config, &RadioConfig::valueTextsChanged, this, &ChannelTablePage::fillToneList);
 
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {m_autoAdd, clear, up, down, remove})
+    for (QPushButton *b : {m_autoAdd, clear, up, down, remove, insert, sort})
         buttons->addWidget(b);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
@@ -285,6 +289,18 @@ void ChannelTablePage::resetEditors()
     m_aliasEdit->clear();
     m_editor.reset();
     selectSilently(RxFreqColumn, 1);
+}
+
+bool ChannelTablePage::insertChannel()
+{
+    hideEditors();
+    return m_editor.insertChannel();
+}
+
+void ChannelTablePage::sortChannels()
+{
+    hideEditors();
+    m_editor.sortChannels();
 }
 
 void ChannelTablePage::cellLeft() { m_editor.sendallcell(); }

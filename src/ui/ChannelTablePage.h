@@ -32,6 +32,9 @@ public:
     void hideToneList();
     // After New or Clear channels: editors hidden and emptied, current cell (1, 1).
     void resetEditors();
+    // The insert and sort commands of the window, on the current channel.
+    bool insertChannel();
+    void sortChannels();
 
     QTableView *grid() const;
     QLineEdit *frequencyEditor() const { return m_frequencyEdit; }
@@ -45,6 +48,9 @@ public:
 signals:
     // "清除信道": the main window asks for confirmation, then clears.
     void clearChannelsRequested();
+    // The insert and sort buttons: the main window carries them out.
+    void insertChannelRequested();
+    void sortChannelsRequested();
     // Double click on ">>": show the single-channel page on that channel.
     void channelPageRequested(int channel);
 

@@ -19,7 +19,9 @@ constexpr int FirstNumbersEnd = 151;
 bool isUnusedNumber(int n)
 {
     static const QList<int> unused{33, 44, 49, 50, 51, 52, 55, 63, 68, 69, 71, 72, 86, 92, 111, 144, 148};
-    return unused.contains(n);
+    // Numbers kept free for texts to come.
+    const bool free = (n > 151 && n < PackText::UndoCommand) || n > PackText::ReportedLabel;
+    return unused.contains(n) || free;
 }
 
 void writeFile(const QString &path, const QByteArray &data)
@@ -89,7 +91,7 @@ void LanguagePackTest::laterNumbersAreInEveryPack()
         for (size_t i = 0; anywhere && i < packs.size(); ++i)
             QVERIFY2(!packs[i].text(n).isEmpty(), qPrintable(QStringLiteral("%1: text %2 missing").arg(names.at(qsizetype(i))).arg(n)));
     }
-    QVERIFY(packs.front().contains(PackText::Last));
+    QVERIFY(packs.front().contains(PackText::VirtualRadio));
 }
 
 void LanguagePackTest::parsesLines()

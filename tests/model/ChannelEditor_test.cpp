@@ -43,6 +43,31 @@ ChannelRecord newChannel(const QString &freq)
     return r;
 }
 
+// Channels written as "n:RxFreq" or "n:RxFreq:Alias", each a committed channel.
+void layOut(Fixture &f, const QStringList &channels)
+{
+    for (const QString &c : channels) {
+        const QStringList parts = c.split(':');
+        const int n = parts.at(0).toInt();
+        f.config.setField(n, RxFreq, parts.at(1));
+        f.config.applyNewChannelDefaults(n);
+        if (parts.size() > 2)
+            f.config.setField(n, Alias, parts.at(2));
+    }
+}
+
+// The channels in use, written as layOut takes them.
+QStringList layout(const RadioConfig &config)
+{
+    QStringList out;
+    for (int n = 1; n <= ChannelCount; ++n) {
+        const ChannelRecord &r = config.channel(n);
+        if (!r.isEmpty())
+            out << QStringLiteral("%1:%2").arg(n).arg(r[RxFreq]) + (r[Alias].isEmpty() ? QString() : ':' + r[Alias]);
+    }
+    return out;
+}
+
 } // namespace
 
 class ChannelEditorTest : public QObject {
@@ -61,6 +86,10 @@ private slots:
     void moves_data();
     void moves();
     void deleteKeyAndDeleteChannel();
+    void insertChannel_data();
+    void insertChannel();
+    void sortChannels_data();
+    void sortChannels();
     void toneChoiceWritesTextAndPosition();
     void autoAddFirstPress();
     void autoAddStepsWrapsAndStopsAt199();
@@ -432,6 +461,67 @@ void ChannelEditorTest::frequencyKeys()
     QFETCH(QChar, key);
     QFETCH(bool, accepted);
     QCOMPARE(ChannelEditor::acceptsFrequencyKey(text, key), accepted);
+}
+
+void ChannelEditorTest::insertChannel_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("inserted");
+    QTest::addColumn<QStringList>("after");
+    const QStringList three{"1:438.50000:A", "2:439.00000:B", "3:440.00000:C"};
+    QTest::newRow("at the first") << three << 1 << true
+                                  << QStringList{"2:438.50000:A", "3:439.00000:B", "4:440.00000:C"};
+    QTest::newRow("in the middle") << three << 2 << true
+                                   << QStringList{"1:438.50000:A", "3:439.00000:B", "4:440.00000:C"};
+    QTest::newRow("at an empty channel") << three + QStringList{"10:445.00000:D"} << 5 << true
+                                         << three + QStringList{"11:445.00000:D"};
+    QTest::newRow("channel 198 moves to 199") << QStringList{"198:438.50000"} << 198 << true << QStringList{"199:438.50000"};
+    QTest::newRow("at channel 199, empty") << three << 199 << true << three;
+    QTest::newRow("channel 199 in use") << three + QStringList{"199:450.00000"} << 2 << false
+                                        << three + QStringList{"199:450.00000"};
+}
+
+void ChannelEditorTest::insertChannel()
+{
+    QFETCH(QStringList, before);
+    QFETCH(int, current);
+    QFETCH(bool, inserted);
+    QFETCH(QStringList, after);
+    Fixture f;
+    layOut(f, before);
+    f.editor.setCurrentCell(AliasColumn, current);
+    QCOMPARE(f.editor.insertChannel(), inserted);
+    QCOMPARE(layout(f.config), after);
+    QCOMPARE(f.editor.currentCell(), (CurrentCell{AliasColumn, current}));
+    if (inserted)
+        QVERIFY(f.config.channel(current) == ChannelRecord());
+}
+
+void ChannelEditorTest::sortChannels_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("by receive frequency, gaps closed")
+        << QStringList{"3:439.12500", "5:145.50000", "9:438.50000"}
+        << QStringList{"1:145.50000", "2:438.50000", "3:439.12500"};
+    QTest::newRow("the same frequency keeps its order")
+        << QStringList{"1:439.00000:B", "2:438.00000", "4:439.00000:A", "7:439.00000:C"}
+        << QStringList{"1:438.00000", "2:439.00000:B", "3:439.00000:A", "4:439.00000:C"};
+    QTest::newRow("a frequency that cannot be read goes last")
+        << QStringList{"1:1x", "2:438.00000", "199:137.00000"}
+        << QStringList{"1:137.00000", "2:438.00000", "3:1x"};
+    QTest::newRow("nothing to sort") << QStringList() << QStringList();
+}
+
+void ChannelEditorTest::sortChannels()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    Fixture f;
+    layOut(f, before);
+    f.editor.sortChannels();
+    QCOMPARE(layout(f.config), after);
 }
 
 QTEST_GUILESS_MAIN(ChannelEditorTest)
