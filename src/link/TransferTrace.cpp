@@ -146,6 +146,10 @@ void TransferTrace::begin(const QString &heading)
 
 void TransferTrace::add(const LinkEvent &event)
 {
+    // Each run's time counts from its port's opening; a port of its own may
+    // bring a clock of its own.
+    if (event.kind == LinkEvent::Kind::Opened)
+        m_startUs = event.atUs;
     addLine(event.atUs, directionOf(event.kind), event.bytes, describeLinkEvent(event));
 }
 

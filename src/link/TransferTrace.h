@@ -8,17 +8,18 @@
 #include <functional>
 
 // Transfer runs as plain UTF-8 text, one line per link event: milliseconds
-// since the run began, the direction ("<" from the radio, ">" to it, "-" the
+// since the port was opened, the direction ("<" from the radio, ">" to it, "-" the
 // program's own doing), the bytes in hex, and what they mean:
 //
-//     150.0  >  84 84 E2 5E 5D 4C 1A 53 DE  handshake try 1 of 6
+//     150.0  >  84 84 E2 5E 5D 4C 1A 53 E4    handshake try 1 of 6
 //
 // A trace is something a user can send to whoever helps with a cable that
 // does not work. The lines are collected in memory and written by the owner
 // once the run is over, so that tracing costs the link only the formatting.
 class TransferTrace {
 public:
-    // A heading line, "# " + text; the next event starts the clock anew.
+    // A heading line, "# " + text. Times count from the opening of the port,
+    // or from the next event when the port does not open.
     void begin(const QString &heading);
     void add(const LinkEvent &event);
     // The run's last line: how it ended. The next event starts a new run.
