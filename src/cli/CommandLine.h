@@ -28,8 +28,10 @@ enum : unsigned {
     BlankBand = 1u << 12,
     DryRun = 1u << 13,
     Against = 1u << 14,
+    Trace = 1u << 15,
+    Repeat = 1u << 16,
     // What read and write share besides their port and file.
-    Transfer = CommMode | Language | Settings | Pacing | ExtraWait,
+    Transfer = CommMode | Language | Settings | Pacing | ExtraWait | Trace,
 };
 }
 
@@ -41,6 +43,8 @@ public:
     bool isSet(unsigned option) const;
     // Empty when the option is not given.
     QString value(unsigned option) const;
+    // Every value of an option given more than once, in order.
+    QStringList values(unsigned option) const;
     // The arguments the command's row names, in order.
     QStringList arguments() const { return m_parser.positionalArguments(); }
 

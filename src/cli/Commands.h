@@ -8,3 +8,4 @@ int writeCommand(const Invocation &call);
 int simCommand(const Invocation &call);
 int backupsCommand(const Invocation &call);
 int diffCommand(const Invocation &call);
+int portsCommand(const Invocation &call);
