@@ -3,6 +3,7 @@
 #include "app/MessageTexts.h"
 #include "app/Skins.h"
 #include "file/SettingsFile.h"
+#include "link/PortList.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -28,6 +29,7 @@ class SingleChannelPage;
 class SideKeyPage;
 class BandPage;
 class TransferSession;
+class TransferLog;
 
 // Page indices of the main page control.
 enum MainPage { ChannelTablePageIndex, OptionsPageIndex, DtmfPageIndex, SingleChannelPageIndex, SideKeyPageIndex, BandPageIndex, MainPageCount };
@@ -111,6 +113,8 @@ public:
     // The link of this window: its virtual radio keeps what was written to
     // it until the window closes (TransferCommands.cpp).
     TransferSession &transferSession();
+    // The trace of every run, kept and offered (TransferLog.cpp).
+    TransferLog &transferLog() const { return *m_transferLog; }
 
 public slots:
     // File menu and tool bar (FileCommands.cpp)
@@ -139,6 +143,8 @@ public:
     // Where the language packs and the installer's log "UNWISE.INI" are looked
     // for; the executable's directory unless a test sets another before show().
     void setExecutableDir(const QString &dir) { m_executableDir = dir; }
+    // Where the port menu learns which serial ports there are; the system unless a test sets another.
+    void setPortEnumerator(PortEnumerator enumerate) { m_portEnumerator = std::move(enumerate); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -184,4 +190,6 @@ private:
     bool m_shown = false;
     QString m_executableDir;
     std::shared_ptr<TransferSession> m_transferSession; // shared: complete only where it is used
+    TransferLog *m_transferLog = nullptr;
+    PortEnumerator m_portEnumerator = systemPorts;
 };

@@ -42,11 +42,9 @@ CancelOnSignals::~CancelOnSignals()
 
 QString traceHeading(const QString &port, const LinkOptions &link)
 {
-    return QStringLiteral("kestra-cli %1 on %2, %3, %4 cable, %5 pacing, %6 ms extra wait: %7")
+    return QStringLiteral("kestra-cli %1 on %2, %3, %4: %5")
         .arg(QCoreApplication::applicationVersion(), port,
-             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-             link.commMode == CommModeSingleHead ? QStringLiteral("single-head") : QStringLiteral("dual-head"),
-             link.pacing == Pacing::Fast ? QStringLiteral("fast") : QStringLiteral("fixed"), QString::number(link.extraWaitMs),
+             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), linkSettingsText(link),
              QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
 }
 

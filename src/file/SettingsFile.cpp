@@ -18,6 +18,7 @@ const QString Com = QStringLiteral("com");
 const QString CommModeKey = QStringLiteral("commode");
 const QString Skin = QStringLiteral("skin");
 const QString PortKey = QStringLiteral("port");
+const QString TransferLogKey = QStringLiteral("transferlog");
 // A device name longer than this is not a device name.
 constexpr int MaxPortNameLength = 256;
 
@@ -104,6 +105,7 @@ ShellSettings SettingsFile::read() const
     s.skin = oneOf(integer(doc, Open, Skin, 1), {1, 2, 3}, 1);
     const QString port = doc.value(Open, PortKey).value_or(QString()).trimmed();
     s.port = port.size() <= MaxPortNameLength ? port : QString();
+    s.transferLog = integer(doc, Open, TransferLogKey, 0) == 1;
     for (size_t i = 0; i < bandListKeys.size(); ++i) {
         const BandListKeys &keys = bandListKeys[i];
         const QString section = QLatin1String(keys.section);
@@ -127,6 +129,8 @@ Error SettingsFile::write(const ShellSettings &settings) const
     // Only a device chosen now, or one to forget, needs the key.
     if (!settings.port.isEmpty() || existing.value(Open, PortKey))
         sections.front().lines.append(line(PortKey, settings.port));
+    if (settings.transferLog || existing.value(Open, TransferLogKey))
+        sections.front().lines.append(line(TransferLogKey, settings.transferLog ? 1 : 0));
     for (size_t i = 0; i < bandListKeys.size(); ++i) {
         const BandListKeys &keys = bandListKeys[i];
         const BandListSetting &band = settings.bands[i];

@@ -138,6 +138,14 @@ QString describeLinkEvent(const LinkEvent &event)
     return QString();
 }
 
+QString linkSettingsText(const LinkOptions &link)
+{
+    return QStringLiteral("%1 cable, %2 pacing, %3 ms extra wait")
+        .arg(link.commMode == CommModeSingleHead ? QStringLiteral("single-head") : QStringLiteral("dual-head"),
+             link.pacing == Pacing::Fast ? QStringLiteral("fast") : QStringLiteral("fixed"))
+        .arg(link.extraWaitMs);
+}
+
 void TransferTrace::begin(const QString &heading)
 {
     m_text += "# " + heading.toUtf8() + '\n';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/LinkEngine.h"
 #include "link/LinkEvent.h"
 #include "link/RunResult.h"
 
@@ -37,6 +38,10 @@ private:
     qint64 m_startUs = -1; // -1: no event of this run yet
     qint64 m_lastUs = 0;
 };
+
+// The link's settings as a trace's heading gives them: "dual-head cable,
+// fast pacing, 0 ms extra wait".
+QString linkSettingsText(const LinkOptions &link);
 
 // What one event means, as the trace says it: "read 0310 (16 bytes)",
 // "reply busy", "retry 2 of 20".

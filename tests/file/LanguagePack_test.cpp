@@ -65,6 +65,8 @@ void LanguagePackTest::shippedPackHoldsEveryUsedNumber()
         else
             QVERIFY2(!pack.text(n).isEmpty(), qPrintable(QStringLiteral("text %1 missing").arg(n)));
     }
+    for (int n = PackText::KeepTransferLog; n <= PackText::LastTransferLogText; ++n)
+        QVERIFY2(!pack.text(n).isEmpty(), qPrintable(QStringLiteral("text %1 missing").arg(n)));
     const int wordNumbers[] = {34, 35, 36, 37, 74, 75, 78, 79};
     for (int i = 0; i < 8; ++i)
         QCOMPARE(pack.text(wordNumbers[i]), words.at(i));
@@ -92,7 +94,7 @@ void LanguagePackTest::malformedPackIsRefusedAndKeepsTexts_data()
     QTest::newRow("no equals sign") << QByteArray("1=a\nhello\n") << QStringLiteral("t, line 2");
     QTest::newRow("not a number") << QByteArray("x1=a\n") << QStringLiteral("t, line 1");
     QTest::newRow("number zero") << QByteArray("0=a\n") << QStringLiteral("t, line 1");
-    QTest::newRow("number too large") << QByteArray("2=b\n152=a\n") << QStringLiteral("t, line 2");
+    QTest::newRow("number too large") << QByteArray("2=b\n350=a\n") << QStringLiteral("t, line 2");
     QTest::newRow("twice") << QByteArray("5=a\n6=b\n5=c\n") << QStringLiteral("t, line 3");
     QTest::newRow("not utf-8") << QByteArray("1=\xB9\xD8\xB1\xD5\n") << QStringLiteral("t");
 }
