@@ -10,6 +10,7 @@
 #include "link/WriteProcedure.h"
 
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -83,12 +84,14 @@ Round writeRound(const TransferOptions &options, const RadioWriteJob &job, const
         }
         radios.push_back(std::move(radio));
     }
-    std::vector<std::thread> threads;
+    // Qt's threads, so that each serial port can live in the thread that uses it.
+    std::vector<std::unique_ptr<QThread>> threads;
     for (const auto &radio : radios) {
-        threads.emplace_back([&job, run = radio.get()] {
+        threads.emplace_back(QThread::create([&job, run = radio.get()] {
             run->result = writeOneRadio(run->port, job, run->control);
             run->done = true;
-        });
+        }));
+        threads.back()->start();
     }
     PortProgress progress(radios);
     for (;;) {
@@ -102,8 +105,8 @@ Round writeRound(const TransferOptions &options, const RadioWriteJob &job, const
             break;
         std::this_thread::sleep_for(PollInterval);
     }
-    for (std::thread &thread : threads)
-        thread.join();
+    for (const auto &thread : threads)
+        thread->wait();
     for (const auto &radio : radios)
         radio->trace.finish(radio->result);
     return radios;
