@@ -62,9 +62,10 @@ void launchTransfer(MainWindow &window, QAction *command, const QString &startTe
     TransferWindow transfer(&window);
     TransferLog &log = window.transferLog();
     // The run, port included, happens on the transfer window's worker thread.
-    transfer.prepare(command->text(), startText, log.traced(command->text(), port, options, [&session, port, options, procedure](RunControl &control) {
+    const TransferWindow::Job run = [&session, port, options, procedure](RunControl &control) {
         return session.run(port, options, control, procedure);
-    }));
+    };
+    transfer.prepare(command->text(), startText, log.traced(command->text(), port, options, run));
     transfer.setCloseText(window.messageTexts().CloseButtonText);
     transfer.setStopText(window.messageTexts().StopButtonText);
     transfer.setStatusText(window.messageTexts().StatusText);
@@ -74,7 +75,8 @@ void launchTransfer(MainWindow &window, QAction *command, const QString &startTe
         else if (!result.cancelled())
             window.showWarning(failureMessage(window.messageTexts(), result));
     });
-    QObject::connect(&transfer, &TransferWindow::runFinished, &log, [&log, &transfer](const RunResult &result) { log.finished(result, &transfer); });
+    QObject::connect(&transfer, &TransferWindow::runFinished, &log,
+                     [&log, &transfer](const RunResult &result) { log.finished(result, &transfer); });
     transfer.exec();
 }
 

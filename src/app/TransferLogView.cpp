@@ -55,7 +55,7 @@ TransferLogView::TransferLogView(const TransferLog &log, const QByteArray &trace
     connect(m_show, &QPushButton::clicked, this, [this] {
         m_text->show();
         m_show->setEnabled(false);
-        resize(qMax(width(), 760), qMax(height(), 480));
+        resize(qMax(width(), 980), qMax(height(), 520));
     });
     connect(m_copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(QString::fromUtf8(m_trace)); });
     connect(m_save, &QPushButton::clicked, this, &TransferLogView::chooseFile);
