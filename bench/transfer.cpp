@@ -7,12 +7,11 @@
 // benchmark does not sit through them. The goal: fast pacing within 1.05
 // times the line's limit.
 
+#include "FactoryPlan.h"
 #include "link/ReadProcedure.h"
 #include "link/VirtualRadio.h"
 #include "link/VirtualRadioTransport.h"
 #include "link/WriteProcedure.h"
-#include "model/ImageDecoder.h"
-#include "model/RadioConfig.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -77,17 +76,9 @@ int main(int argc, char *argv[])
         return readRadio(t, o, c, image);
     });
 
-    RadioConfig config;
-    config.setValueTexts(ValueTexts::simplifiedChinese());
-    if (!applyImage(VirtualRadio::factoryImage(), config)) {
-        std::fprintf(stderr, "the factory image does not decode\n");
+    const std::optional<WritePlan> plan = factoryWritePlan();
+    if (!plan)
         return 1;
-    }
-    const CodecResult<WritePlan> plan = encodeWriteBlocks(config, applyFirstBandChannel(config));
-    if (!plan) {
-        std::fprintf(stderr, "%s\n", qPrintable(plan.error.text()));
-        return 1;
-    }
-    report("write", [&plan](Transport &t, const LinkOptions &o, RunControl &c) { return writeRadio(t, o, c, plan.value); });
+    report("write", [&plan](Transport &t, const LinkOptions &o, RunControl &c) { return writeRadio(t, o, c, *plan); });
     return 0;
 }

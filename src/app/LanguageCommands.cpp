@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/ConfirmDialog.h"
+#include "app/TransferLog.h"
 #include "file/StartupLoader.h"
 #include "model/PackText.h"
 #include "ui/BandPage.h"
@@ -76,6 +77,7 @@ void MainWindow::showLanguage(const LoadedLanguage &loaded)
     m_dtmf->applyTexts(pack);
     m_sideKeys->applyTexts(pack);
     m_bands->applyTexts(pack);
+    m_transferLog->applyTexts(pack);
 
     MessageTexts texts;
     texts.WarningCaption = pack.text(PackText::WarningCaption);

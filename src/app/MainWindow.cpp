@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/ConfirmDialog.h"
 #include "app/UndoRecorder.h"
+#include "app/TransferLog.h"
 #include "file/StartupLoader.h"
 #include "model/ChannelEditor.h"
 #include "model/RadioConfig.h"
@@ -180,6 +181,7 @@ void MainWindow::buildMenus()
         a.skins[size_t(k - 1)] = addCheckable(a.skinMenu, skins, skinCaptions[k - 1]);
         connect(a.skins[size_t(k - 1)], &QAction::triggered, this, [this, k] { chooseSkin(k); });
     }
+    m_transferLog = new TransferLog(*this, a.optionsMenu);
 
     a.helpMenu = bar->addMenu(QStringLiteral("帮助(&H)"));
     a.help = a.helpMenu->addAction(QStringLiteral("帮助(&H)..."), this, &MainWindow::showHelp);
@@ -231,6 +233,7 @@ void MainWindow::readSettings()
     chooseCommMode(m_config->commMode());
     chooseSkin(s.skin);
     m_geometryRestored = restoreGeometry(s.windowGeometry);
+    m_transferLog->setKept(s.transferLog);
 }
 
 void MainWindow::writeSettings()
@@ -241,6 +244,7 @@ void MainWindow::writeSettings()
     s.commode = m_config->commMode();
     s.skin = m_skinNumber;
     s.windowGeometry = saveGeometry();
+    s.transferLog = m_transferLog->keeps();
     for (size_t i = 0; i < bandListKeys.size(); ++i) {
         const ListField &list = m_config->list(bandListKeys[i].list);
         s.bands[i].entries = list.entries;

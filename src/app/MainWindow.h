@@ -5,6 +5,7 @@
 #include "file/SettingsFile.h"
 #include "model/PackText.h"
 #include "ui/PackCaptions.h"
+#include "link/PortList.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -31,6 +32,7 @@ class SideKeyPage;
 class BandPage;
 class TransferSession;
 class UndoRecorder;
+class TransferLog;
 
 // Page indices of the main page control.
 enum MainPage { ChannelTablePageIndex, OptionsPageIndex, DtmfPageIndex, SingleChannelPageIndex, SideKeyPageIndex, BandPageIndex, MainPageCount };
@@ -120,6 +122,8 @@ public:
     // The link of this window: its virtual radio keeps what was written to
     // it until the window closes (TransferCommands.cpp).
     TransferSession &transferSession();
+    // The trace of every run, kept and offered (TransferLog.cpp).
+    TransferLog &transferLog() const { return *m_transferLog; }
 
 public slots:
     // File menu and tool bar (FileCommands.cpp)
@@ -152,6 +156,8 @@ public:
     // Where the language packs and the installer's log "UNWISE.INI" are looked
     // for; the executable's directory unless a test sets another before show().
     void setExecutableDir(const QString &dir) { m_executableDir = dir; }
+    // Where the port menu learns which serial ports there are; the system unless a test sets another.
+    void setPortEnumerator(PortEnumerator enumerate) { m_portEnumerator = std::move(enumerate); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -209,4 +215,6 @@ private:
     bool m_geometryRestored = false;
     QString m_executableDir;
     std::shared_ptr<TransferSession> m_transferSession; // shared: complete only where it is used
+    TransferLog *m_transferLog = nullptr;
+    PortEnumerator m_portEnumerator = systemPorts;
 };

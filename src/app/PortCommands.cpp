@@ -5,24 +5,34 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <QSerialPortInfo>
+
+#include <algorithm>
 
 namespace {
 
-// The devices to offer besides COM1-COM4 (which already stand for /dev/ttyS0-3).
-QStringList otherDevices()
+bool standsForComPort(const QString &device)
 {
-    QStringList devices;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
-        const QString device = info.systemLocation();
-        bool isComPort = false;
-        for (int n = 1; n <= 4; ++n)
-            isComPort = isComPort || device == systemPortName(comPortName(n));
-        if (!isComPort)
-            devices.append(device);
-    }
-    devices.sort();
+    for (int n = 1; n <= 4; ++n)
+        if (samePort(device, comPortName(n)))
+            return true;
+    return false;
+}
+
+// The devices to offer besides COM1-COM4 (which already stand for /dev/ttyS0-3).
+std::vector<PortDescription> otherDevices(const PortEnumerator &enumerate)
+{
+    std::vector<PortDescription> devices = describePorts(enumerate);
+    devices.erase(std::remove_if(devices.begin(), devices.end(), [](const PortDescription &port) { return standsForComPort(port.name); }),
+                  devices.end());
     return devices;
+}
+
+// The name, and what the system tells of the device in the menu's second column.
+QString menuCaption(const PortDescription &device)
+{
+    QString caption = portCaption(device);
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return caption.isEmpty() ? device.name : device.name + QLatin1Char('\t') + caption;
 }
 
 } // namespace
@@ -54,10 +64,11 @@ void MainWindow::refreshPortMenu()
         delete action;
     }
 
-    QStringList devices = otherDevices();
+    std::vector<PortDescription> devices = otherDevices(m_portEnumerator);
     // A stored choice stays visible while its adapter is unplugged.
-    if (!m_portName.isEmpty() && !isVirtualPort(m_portName) && !devices.contains(m_portName))
-        devices.append(m_portName);
+    const bool present = std::any_of(devices.begin(), devices.end(), [this](const PortDescription &d) { return d.name == m_portName; });
+    if (!m_portName.isEmpty() && !isVirtualPort(m_portName) && !present)
+        devices.push_back({m_portName, {}, {}, {}, {}});
     menu->addSeparator();
     const auto addPort = [&](const QString &caption, const QString &name) {
         QAction *action = menu->addAction(caption);
@@ -66,7 +77,7 @@ void MainWindow::refreshPortMenu()
         action->setChecked(name == m_portName);
         connect(action, &QAction::triggered, this, [this, name] { choosePortName(name); });
     };
-    for (const QString &device : devices)
-        addPort(device, device);
+    for (const PortDescription &device : devices)
+        addPort(menuCaption(device), device.name);
     addPort(m_virtualRadioCaption, VirtualPortName);
 }

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/TransferLog.h"
 #include "link/ReadProcedure.h"
 #include "link/TransferSession.h"
 #include "link/WriteProcedure.h"
@@ -59,10 +60,12 @@ void launchTransfer(MainWindow &window, QAction *command, const QString &startTe
     options.commMode = window.config().commMode();
 
     TransferWindow transfer(&window);
+    TransferLog &log = window.transferLog();
     // The run, port included, happens on the transfer window's worker thread.
-    transfer.prepare(command->text(), startText, [&session, port, options, procedure](RunControl &control) {
+    const TransferWindow::Job run = [&session, port, options, procedure](RunControl &control) {
         return session.run(port, options, control, procedure);
-    });
+    };
+    transfer.prepare(command->text(), startText, log.traced(command->text(), port, options, run));
     transfer.setCloseText(window.messageTexts().CloseButtonText);
     transfer.setStopText(window.messageTexts().StopButtonText);
     transfer.setStatusText(window.messageTexts().StatusText);
@@ -72,6 +75,8 @@ void launchTransfer(MainWindow &window, QAction *command, const QString &startTe
         else if (!result.cancelled())
             window.showWarning(failureMessage(window.messageTexts(), result));
     });
+    QObject::connect(&transfer, &TransferWindow::runFinished, &log,
+                     [&log, &transfer](const RunResult &result) { log.finished(result, &transfer); });
     transfer.exec();
 }
 

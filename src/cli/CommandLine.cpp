@@ -19,7 +19,9 @@ struct OptionSpec {
 
 // In the order the usage texts list them.
 constexpr OptionSpec optionSpecs[] = {
-    {Opt::Port, "port", "DEVICE", "a device path, COM1 to COM4, or 'virtual' (the built-in virtual radio)"},
+    {Opt::Port, "port", "DEVICE",
+     "a device path, COM1 to COM4, or 'virtual' (the built-in virtual radio; 'virtual:2'... more of them, "
+     "'virtual:blank' one with blank band limits); write takes one --port per radio and writes them all at once"},
     {Opt::Output, "o", "FILE.t06", "the channel file the radio is read into"},
     {Opt::Input, "i", "FILE", "the channel file (.t06) or memory image (.img) written into the radio"},
     {Opt::CsvInput, "i", "IN.csv", "the channel list to import, with a header line naming its columns"},
@@ -37,6 +39,8 @@ constexpr OptionSpec optionSpecs[] = {
     {Opt::Settings, "settings", "INI", "settings file with the band lists, read only (default: myini.ini beside the program)"},
     {Opt::Pacing, "pacing", "fast|fixed", "fixed waits the full protocol time on every exchange"},
     {Opt::ExtraWait, "extra-wait", "MS", "longer reply deadlines, for slow USB adapters"},
+    {Opt::Trace, "trace", "FILE", "write a trace of the transfer: every frame sent and received, with its time and meaning"},
+    {Opt::Repeat, "repeat", nullptr, "clone station: write, then ask for the next radios (Enter) until 'q'"},
     {Opt::Pty, "pty", nullptr, "serve on a new pseudo-terminal"},
     {Opt::Echo, "echo", nullptr, "echo every frame, as a single-head cable does"},
     {Opt::BlankBand, "blank-band", nullptr, "a radio whose band limits were never programmed"},
@@ -161,7 +165,7 @@ int runCommand(const Command &command, const QStringList &arguments)
     for (const OptionSpec &spec : optionSpecs) {
         if ((command.required & ~waived & spec.bit) && !call.isSet(spec.bit))
             return call.fail(ExitUsage, dashed(spec) + QStringLiteral(" is required") + seeHelp);
-        if (spec.valueName && call.isSet(spec.bit) && call.value(spec.bit).isEmpty())
+        if (spec.valueName && call.values(spec.bit).contains(QString()))
             return call.fail(ExitUsage, dashed(spec) + QStringLiteral(" needs a value") + seeHelp);
     }
     return command.run(call);
@@ -185,6 +189,11 @@ bool Invocation::isSet(unsigned option) const
 QString Invocation::value(unsigned option) const
 {
     return isSet(option) ? m_parser.value(QLatin1String(specOf(option)->name)) : QString();
+}
+
+QStringList Invocation::values(unsigned option) const
+{
+    return isSet(option) ? m_parser.values(QLatin1String(specOf(option)->name)) : QStringList();
 }
 
 int Invocation::fail(ExitCode code, const QString &message) const

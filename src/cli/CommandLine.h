@@ -34,8 +34,10 @@ enum : unsigned {
     ConfigInput = 1u << 18,
     Base = 1u << 19,
     Start = 1u << 20,
+    Trace = 1u << 21,
+    Repeat = 1u << 22,
     // What read and write share besides their port and file.
-    Transfer = CommMode | Language | Settings | Pacing | ExtraWait,
+    Transfer = CommMode | Language | Settings | Pacing | ExtraWait | Trace,
 };
 }
 
@@ -47,6 +49,8 @@ public:
     bool isSet(unsigned option) const;
     // Empty when the option is not given.
     QString value(unsigned option) const;
+    // Every value of an option given more than once, in order.
+    QStringList values(unsigned option) const;
     // The arguments the command's row names, in order.
     QStringList arguments() const { return m_parser.positionalArguments(); }
 

@@ -10,3 +10,4 @@ int backupsCommand(const Invocation &call);
 int diffCommand(const Invocation &call);
 int importCsvCommand(const Invocation &call);
 int exportCsvCommand(const Invocation &call);
+int portsCommand(const Invocation &call);

@@ -9,6 +9,13 @@ namespace {
 constexpr int BarWidth = 40;
 }
 
+QByteArray progressBarText(int count)
+{
+    const int filled = count * BarWidth / ProgressMaximum;
+    return '[' + QByteArray(filled, '#') + QByteArray(BarWidth - filled, '.') + "] "
+        + QByteArray::number(count).rightJustified(3) + '/' + QByteArray::number(ProgressMaximum);
+}
+
 ProgressBar::ProgressBar() : m_terminal(isatty(STDERR_FILENO) == 1) {}
 
 ProgressBar::~ProgressBar()
@@ -21,12 +28,7 @@ void ProgressBar::show(int count)
 {
     if (!m_terminal)
         return;
-    const int filled = count * BarWidth / ProgressMaximum;
-    char bar[BarWidth + 1];
-    for (int i = 0; i < BarWidth; ++i)
-        bar[i] = i < filled ? '#' : '.';
-    bar[BarWidth] = '\0';
-    std::fprintf(stderr, "\r[%s] %3d/%d", bar, count, ProgressMaximum);
+    std::fprintf(stderr, "\r%s", progressBarText(count).constData());
     std::fflush(stderr);
     m_drawn = true;
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+
+// "[################........................] 123/218"
+QByteArray progressBarText(int count);
+
 // A progress bar on stderr, drawn only when stderr is a terminal.
 class ProgressBar {
 public:

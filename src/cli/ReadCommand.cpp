@@ -27,6 +27,8 @@ int readCommand(const Invocation &call)
     TransferOptions options;
     if (const Error error = readTransferOptions(call, options); error.failed())
         return call.fail(ExitUsage, error.text());
+    if (options.ports.size() > 1)
+        return call.fail(ExitUsage, QStringLiteral("read takes one --port"));
     // Find out before a long read that its result could not be kept.
     for (const QString &path : {options.channelFile, options.imageFile}) {
         if (path.isEmpty())

@@ -1,7 +1,9 @@
 #include "cli/TransferOptions.h"
 
 #include "cli/CommandLine.h"
+#include "cli/OutputPath.h"
 #include "file/StartupLoader.h"
+#include "link/PortName.h"
 #include "model/RadioConfig.h"
 
 #include <QCoreApplication>
@@ -29,7 +31,19 @@ Error badValue(const char *option, const QString &takes)
 
 Error readTransferOptions(const Invocation &call, TransferOptions &options)
 {
-    options.port = call.value(Opt::Port);
+    options.ports = call.values(Opt::Port);
+    options.port = options.ports.value(0);
+    for (int i = 1; i < options.ports.size(); ++i) {
+        for (int j = 0; j < i; ++j)
+            if (samePort(options.ports.at(i), options.ports.at(j)))
+                return badValue("--port", QStringLiteral("names %1 twice").arg(options.ports.at(i)));
+    }
+    options.repeat = call.isSet(Opt::Repeat);
+    options.traceFile = call.value(Opt::Trace);
+    if (!options.traceFile.isEmpty()) {
+        if (const Error error = checkOutputPath(options.traceFile); error.failed())
+            return error;
+    }
     options.channelFile = call.isSet(Opt::Output) ? call.value(Opt::Output) : call.value(Opt::Input);
     options.imageFile = call.value(Opt::Image);
     options.settingsFile = call.value(Opt::Settings);
@@ -68,6 +82,15 @@ Error readTransferOptions(const Invocation &call, TransferOptions &options)
             return badValue("--extra-wait", QStringLiteral("takes milliseconds from 0 to %1").arg(MaxExtraWaitMs));
     }
     return {};
+}
+
+LinkOptions TransferOptions::linkOptions(int commMode) const
+{
+    LinkOptions link;
+    link.commMode = commMode;
+    link.pacing = pacing;
+    link.extraWaitMs = extraWaitMs;
+    return link;
 }
 
 Error loadStartupConfig(RadioConfig &config, const TransferOptions &options, QString &warning)

@@ -4,6 +4,7 @@
 #include "model/Error.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class Invocation;
@@ -11,7 +12,10 @@ class RadioConfig;
 
 // The options of `read` and `write`.
 struct TransferOptions {
-    QString port;          // device path, COM1..COM4 or "virtual"
+    QString port;          // device path, COM1..COM4 or "virtual"; the first --port
+    QStringList ports;     // every --port, in order, none twice: write writes them all at once
+    QString traceFile;     // --trace: empty for none
+    bool repeat = false;   // write --repeat: round after round of radios
     QString channelFile;   // -o for read, -i for write
     QString imageFile;     // read: --image, the raw memory as a backup
     QString language;      // chinese, english, taiwan; empty: the first language, as the window starts
@@ -20,6 +24,8 @@ struct TransferOptions {
     std::optional<int> commMode;
     Pacing pacing = Pacing::Fast;
     int extraWaitMs = 0;   // --extra-wait: for adapters slow to pass replies on
+
+    LinkOptions linkOptions(int commMode) const;
 };
 
 // Takes the options of read or write from the command line; an error names

@@ -1,12 +1,11 @@
 #include "cli/Commands.h"
 #include "cli/DryRun.h"
-#include "cli/PortRun.h"
+#include "cli/MultiWrite.h"
 #include "cli/TransferOptions.h"
 #include "file/ConfigFile.h"
-#include "link/WriteProcedure.h"
 #include "model/RadioConfig.h"
 
-// kestra-cli write --port DEVICE -i FILE [--password DIGITS] ...
+// kestra-cli write --port DEVICE [--port DEVICE...] [--repeat] -i FILE [--password DIGITS] ...
 // kestra-cli write --dry-run -i FILE [--against FILE] ...
 int writeCommand(const Invocation &call)
 {
@@ -38,8 +37,5 @@ int writeCommand(const Invocation &call)
         return call.fail(ExitUsage, options.channelFile + QStringLiteral(": ") + plan.error.text());
     if (dryRun)
         return printDryRun(call, options, config, plan.value);
-    const RunResult result = runOnPort(options, config.commMode(), [&plan](LinkEngine &engine) { writeProcedure(engine, plan.value); });
-    if (!result.ok())
-        return call.fail(ExitTransferFailed, result.describe());
-    return ExitSuccess;
+    return writeRadios(call, options, RadioWriteJob{options.linkOptions(config.commMode()), plan.value});
 }

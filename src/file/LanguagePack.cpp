@@ -90,9 +90,9 @@ Error LanguagePack::parse(const QByteArray &data, const QString &source)
         const int number = eq < 0 ? 0 : line.left(eq).trimmed().toInt(&isNumber, 10);
         if (!isNumber)
             return invalid(fileLine(source, lineNo), QStringLiteral("expected NUMBER=TEXT"));
-        if (number < 1 || number > PackText::Last)
+        if (number < 1 || number > PackText::MaxNumber)
             return invalid(fileLine(source, lineNo),
-                           QStringLiteral("text number %1 outside 1..%2").arg(number).arg(PackText::Last));
+                           QStringLiteral("text number %1 outside 1..%2").arg(number).arg(PackText::MaxNumber));
         if (texts.contains(number))
             return invalid(fileLine(source, lineNo),
                            QStringLiteral("text %1 already given on line %2").arg(number).arg(lineOf.value(number)));

@@ -22,6 +22,7 @@ const QString WindowSection = QStringLiteral("window");
 const QString GeometryKey = QStringLiteral("geometry");
 // A saved geometry is some tens of bytes; anything far longer is not one.
 constexpr int MaxGeometryLength = 1024;
+const QString TransferLogKey = QStringLiteral("transferlog");
 // A device name longer than this is not a device name.
 constexpr int MaxPortNameLength = 256;
 
@@ -108,6 +109,7 @@ ShellSettings SettingsFile::read() const
     s.skin = oneOf(integer(doc, Open, Skin, 1), {1, 2, 3}, 1);
     const QString port = doc.value(Open, PortKey).value_or(QString()).trimmed();
     s.port = port.size() <= MaxPortNameLength ? port : QString();
+    s.transferLog = integer(doc, Open, TransferLogKey, 0) == 1;
     for (size_t i = 0; i < bandListKeys.size(); ++i) {
         const BandListKeys &keys = bandListKeys[i];
         const QString section = QLatin1String(keys.section);
@@ -134,6 +136,8 @@ Error SettingsFile::write(const ShellSettings &settings) const
     // Only a device chosen now, or one to forget, needs the key.
     if (!settings.port.isEmpty() || existing.value(Open, PortKey))
         sections.front().lines.append(line(PortKey, settings.port));
+    if (settings.transferLog || existing.value(Open, TransferLogKey))
+        sections.front().lines.append(line(TransferLogKey, settings.transferLog ? 1 : 0));
     for (size_t i = 0; i < bandListKeys.size(); ++i) {
         const BandListKeys &keys = bandListKeys[i];
         const BandListSetting &band = settings.bands[i];

@@ -3,11 +3,9 @@
 #include "link/Frame.h"
 #include "link/LinkClock.h"
 #include "link/Transport.h"
-#include "model/HexText.h"
 
 namespace {
 
-constexpr int HandshakeAttempts = 6;
 constexpr qint64 UsPerMs = 1000;
 // A reply begun when the wait ran out: its remaining bytes are due within
 // their line time and this margin, which covers a USB adapter holding bytes
@@ -27,17 +25,23 @@ LinkEngine::LinkEngine(Transport &transport, const LinkOptions &options, RunCont
 {
 }
 
-void LinkEngine::trace(const QString &line) const
+void LinkEngine::note(LinkEvent event) const
 {
-    if (m_control.trace)
-        m_control.trace(line);
+    event.atUs = m_transport.clock().nowUs();
+    m_control.trace(event);
+}
+
+void LinkEngine::portOpened()
+{
+    if (tracing())
+        note(LinkEvent(LinkEvent::Kind::Opened));
 }
 
 void LinkEngine::discard(const QByteArray &bytes)
 {
     m_bytesReceived += bytes.size();
-    if (!bytes.isEmpty())
-        trace(QStringLiteral("discarded %1 bytes: %2").arg(bytes.size()).arg(toHexText(bytes)));
+    if (tracing() && !bytes.isEmpty())
+        note(LinkEvent(LinkEvent::Kind::Discarded, bytes));
 }
 
 void LinkEngine::SendFrame(const QByteArray &frame)
@@ -46,7 +50,6 @@ void LinkEngine::SendFrame(const QByteArray &frame)
     discard(m_transport.read(0));
     m_receiveBuffer.clear();
     m_echo = m_options.commMode == CommModeSingleHead ? frame : QByteArray();
-    trace(QStringLiteral("> %1").arg(toHexText(frame)));
     if (m_transport.write(frame))
         m_bytesSent += frame.size();
 }
@@ -59,12 +62,21 @@ void LinkEngine::receive(const QByteArray &bytes)
     while (echoed < bytes.size() && echoed < m_echo.size() && bytes.at(echoed) == m_echo.at(echoed))
         ++echoed;
     m_echo = echoed < bytes.size() ? QByteArray() : m_echo.mid(echoed);
+    if (tracing() && echoed > 0)
+        note(LinkEvent(LinkEvent::Kind::EchoRemoved, bytes.left(echoed)));
     m_receiveBuffer += bytes.mid(echoed);
 }
 
-Reply LinkEngine::exchange(const Request &request)
+Reply LinkEngine::exchange(const Request &request, int attempt)
 {
     SendFrame(request.frame);
+    if (tracing()) {
+        LinkEvent sent(LinkEvent::Kind::Sent, request.frame);
+        sent.request = request;
+        sent.attempt = attempt;
+        sent.limit = attempt ? HandshakeAttempts : 0;
+        note(sent);
+    }
     LinkClock &clock = m_transport.clock();
     const bool expectsReply = request.answer != ReplyKind::Nothing;
     const int margin = expectsReply ? m_options.extraWaitMs : 0;
@@ -106,9 +118,14 @@ Reply LinkEngine::exchange(const Request &request)
         else
             receive(m_transport.read(deadline - now));
     }
-    if (expectsReply && !m_receiveBuffer.isEmpty())
-        trace(QStringLiteral("< %1").arg(toHexText(m_receiveBuffer)));
-    return judgeReply(m_receiveBuffer);
+    Reply reply = judgeReply(m_receiveBuffer);
+    if (tracing() && expectsReply) {
+        LinkEvent received(LinkEvent::Kind::Received, m_receiveBuffer);
+        received.request = request;
+        received.reply = reply;
+        note(received);
+    }
+    return reply;
 }
 
 int LinkEngine::bytesToCome(const Request &request, const FrameStart &start) const
@@ -170,6 +187,14 @@ std::optional<Reply> LinkEngine::transfer(const Request &request, TransferRule r
             fail(linkError(refused, request.address), request.address);
             return std::nullopt;
         }
+        if (tracing()) {
+            LinkEvent retry(LinkEvent::Kind::Retry);
+            retry.request = request;
+            retry.afterRefusal = verdict == Verdict::Refused;
+            retry.attempt = retry.afterRefusal ? InitialRetryBudget - m_retryBudget : repeats;
+            retry.limit = retry.afterRefusal ? InitialRetryBudget - 1 : m_options.repeatLimit;
+            note(retry);
+        }
         answerOwed = answerOwed || reply.kind == ReplyKind::Nothing || reply.bytesDue > 0;
         // Busy is an answer: the radio waits for the same frame again.
         if (reply.kind != ReplyKind::Busy)
@@ -205,6 +230,11 @@ void LinkEngine::fail(const Error &error, int address)
         return;
     m_result.error = error;
     m_result.address = address;
+    if (tracing()) {
+        LinkEvent failed(LinkEvent::Kind::Failed);
+        failed.error = error;
+        note(failed);
+    }
 }
 
 bool LinkEngine::handshake()
@@ -215,7 +245,7 @@ bool LinkEngine::handshake()
     for (int attempt = 0; attempt < HandshakeAttempts; ++attempt) {
         if (cancelled())
             return false;
-        const Reply reply = exchange(request);
+        const Reply reply = exchange(request, attempt + 1);
         if (portLost())
             return false;
         if (judgeAnswer(request, reply) == Verdict::Answered)

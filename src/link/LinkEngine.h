@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/LinkEvent.h"
 #include "link/Reply.h"
 #include "link/RunResult.h"
 #include "model/CommMode.h"
@@ -33,12 +34,14 @@ struct RunControl {
     std::atomic_bool cancel{false};
     // ProgressCount after each step, from whatever thread runs the transfer.
     std::function<void(int)> progress;
-    // One line per frame sent, reply judged and bytes thrown away, as HexText.
-    std::function<void(const QString &)> trace;
+    // Every frame sent, reply judged, repeat and failure, for a trace of
+    // the run (TransferTrace); from whatever thread runs the transfer.
+    std::function<void(const LinkEvent &)> trace;
 };
 
 constexpr int ProgressMaximum = 218;
 constexpr int InitialRetryBudget = 2;
+constexpr int HandshakeAttempts = 6;
 
 // Waits of the protocol, in milliseconds.
 constexpr int ShortWaitMs = 70;  // handshake, acknowledge, end command
@@ -51,6 +54,8 @@ class LinkEngine {
 public:
     LinkEngine(Transport &transport, const LinkOptions &options, RunControl &control);
 
+    // For the trace: the port has been opened.
+    void portOpened();
     bool handshake();
     bool acknowledge();
     void endCommand();
@@ -78,13 +83,16 @@ private:
     void receive(const QByteArray &bytes);
     // Bytes that belong to no exchange: counted, shown in the trace, dropped.
     void discard(const QByteArray &bytes);
-    void trace(const QString &line) const;
+    // Hands the event, stamped with the link's time, to the trace.
+    void note(LinkEvent event) const;
+    bool tracing() const { return bool(m_control.trace); }
     bool cancelled();
     bool portLost();
     // One frame out and its reply judged. A reply begun when the wait runs
     // out is waited for while its bytes keep coming; one not begun yet is
     // listened for during a grace period when the request allows it.
-    Reply exchange(const Request &request);
+    // `attempt`: the handshake's try, for the trace.
+    Reply exchange(const Request &request, int attempt = 0);
     // Makes the line quiet before a repeat: waits until the bytes still due of
     // a cut-off reply have come and then nothing has arrived for quietUs,
     // within a bound. What arrives belongs to an earlier request and is

@@ -16,6 +16,7 @@ RunResult runTransfer(Transport &transport, const LinkOptions &options, RunContr
         engine.fail(transport.error());
         return engine.result();
     }
+    engine.portOpened();
     transport.clock().sleepUs(PortCycleWaitMs * 1000);
 
     if (engine.handshake() && engine.acknowledge() && procedure)

@@ -1,5 +1,6 @@
 #include "link/TransferSession.h"
 
+#include "link/PortList.h"
 #include "link/PortName.h"
 #include "link/SerialTransport.h"
 #include "link/VirtualRadio.h"
@@ -11,19 +12,15 @@ TransferSession::~TransferSession() = default;
 
 Error TransferSession::checkPort(const QString &port) const
 {
-    if (isVirtualPort(port))
-        return {};
-    SerialTransport transport(port);
-    if (!transport.open())
-        return transport.error();
-    transport.close();
-    return {};
+    return isVirtualPort(port) ? Error() : probePort(port);
 }
 
 std::unique_ptr<Transport> TransferSession::makeTransport(const QString &port, int commMode)
 {
     if (isVirtualPort(port)) {
         m_radio->faults().echo = commMode == CommModeSingleHead;
+        if (isBlankVirtualPort(port))
+            m_radio->blankBandMemory();
         return std::make_unique<VirtualRadioTransport>(*m_radio, m_clock);
     }
     return std::make_unique<SerialTransport>(port);

@@ -25,7 +25,9 @@ public:
     // port without a radio passes.
     Error checkPort(const QString &port) const;
     // One transfer run. The options' comm mode also chooses the cable to the
-    // virtual radio: a single-head cable echoes every byte sent.
+    // virtual radio: a single-head cable echoes every byte sent. Every
+    // virtual port name reaches the session's one virtual radio; a "blank"
+    // one blanks its band memory first.
     RunResult run(const QString &port, const LinkOptions &options, RunControl &control, const Procedure &procedure);
 
     VirtualRadio &virtualRadio() { return *m_radio; }

@@ -194,8 +194,21 @@ enum : int {
     LineHeading = 216,
     ReportedLabel = 217,
 
-    // The highest number a pack may hold; numbers up to 349 are taken.
-    Last = 349,
+    Last = 151, // the last of the first texts
+    // The transfer log
+    KeepTransferLog = 300,
+    TransferLogTitle = 301,
+    TransferLogOffer = 302,
+    TransferLogKeptIn = 303,
+    ShowLogButton = 304,
+    CopyLogButton = 305,
+    SaveLogButton = 306,
+    LogFiles = 307,
+    LogNotSaved = 308,
+    LastTransferLogText = 308,
+
+    // The highest number a pack may hold: 300-349 are the transfer log's.
+    MaxNumber = 349,
 };
 }
 

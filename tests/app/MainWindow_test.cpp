@@ -101,7 +101,7 @@ void MainWindowTest::menus_data()
     QTest::newRow("edit") << "编辑(&P)"
                           << QStringList{"撤销(&U)", "重做(&D)", "-", "插入信道", "信道排序", "-", "频率读出(&R)", "频率写入(&W)", "-", "信道编辑(&E)", "功能选项(&Y)", "DTMF", "-",
                                          "信道", "侧键设定", "-", "其它功能(&T)"};
-    QTest::newRow("options") << "选项" << QStringList{"通信端口(&C)", "通信方式", "Language", "皮肤(&S)"};
+    QTest::newRow("options") << "选项" << QStringList{"通信端口(&C)", "通信方式", "Language", "皮肤(&S)", "保存通信记录(&L)"};
     QTest::newRow("ports") << "通信端口(&C)" << QStringList{"COM(&1) *", "COM(&2)", "COM(&3)", "COM(&4)"};
     QTest::newRow("modes") << "通信方式" << QStringList{"单头通信", "双头通信 *"};
     QTest::newRow("languages") << "Language" << QStringList{"中文 *", "English", "中文(繁體)"};

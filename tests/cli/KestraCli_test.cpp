@@ -71,13 +71,15 @@ struct RawLine {
 // The user's data folder of the programs the tests run, where reads keep their backups.
 QString dataHome;
 
-Outcome run(const QStringList &args, const QString &program = Program)
+Outcome run(const QStringList &args, const QString &program = Program, const QByteArray &input = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     process.setProcessEnvironment(environment);
     process.start(program, args);
+    process.write(input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(120000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -177,6 +179,12 @@ private slots:
     void diffCommand();
     void dryRun_data();
     void dryRun();
+    void traceOfARun();
+    void manyRadiosAtOnce();
+    void cloneStationRounds_data();
+    void cloneStationRounds();
+    void ctrlCCancelsEveryRadio();
+    void listsThePorts();
 
 private:
     QString m_device;
@@ -632,6 +640,142 @@ void KestraCliTest::dryRun()
         const bool found = std::any_of(printed.begin(), printed.end(), [&line](const QString &p) { return p.startsWith(line); });
         QVERIFY2(found, qPrintable(line));
     }
+}
+
+void KestraCliTest::traceOfARun()
+{
+    const QString trace = m_dir.filePath(QStringLiteral("read-trace.txt"));
+    const QString out = m_dir.filePath(QStringLiteral("traced.t06"));
+    const Outcome read = run(QStringList{"read", "--port", m_device, "-o", out, "--trace", trace} + noSettings() + SlowMachine);
+    QVERIFY2(read.exitCode == 0, qPrintable(read.errors));
+    const QStringList lines = QString::fromUtf8(contents(trace)).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() > 400);
+    QVERIFY2(lines[0].startsWith("# kestra-cli 1.") && lines[0].contains(m_device) && lines[0].contains("read --port"), qPrintable(lines[0]));
+    QVERIFY2(lines[2].contains(QRegularExpression(R"(^ +\d+\.\d  >  84 84 E2 5E 5D 4C 1A 53 E4 +handshake try 1 of 6$)")), qPrintable(lines[2]));
+    QCOMPARE(lines.filter(QRegularExpression(R"(<  57 12 03 10 .* reply ok: 0310 \(16 bytes\)$)")).size(), 1);
+    QVERIFY2(lines.last().endsWith("run ended: done"), qPrintable(lines.last()));
+
+    // A trace that cannot be written stops nothing before it starts: the command is refused.
+    const Outcome refused = run(QStringList{"read", "--port", "virtual", "-o", out, "--trace", m_dir.filePath("missing/trace.txt")} + noSettings());
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.errors.contains("no such directory"), qPrintable(refused.errors));
+}
+
+// Three radios written at once, one of which refuses the write: the other two
+// are written all the same, and the exit status tells of the failure.
+void KestraCliTest::manyRadiosAtOnce()
+{
+    std::vector<std::unique_ptr<QProcess>> sims;
+    QStringList devices;
+    for (const QStringList &args : {QStringList{"sim", "--pty"}, QStringList{"sim", "--pty"}, QStringList{"sim", "--pty", "--blank-band"}}) {
+        auto sim = std::make_unique<QProcess>();
+        sim->start(Program, args);
+        QVERIFY(sim->waitForStarted() && sim->waitForReadyRead(30000));
+        devices << QString::fromLocal8Bit(sim->readLine()).trimmed();
+        sims.push_back(std::move(sim));
+    }
+    const auto stopSims = qScopeGuard([&sims] {
+        for (auto &sim : sims) {
+            sim->kill();
+            sim->waitForFinished();
+        }
+    });
+    const QString changed = m_dir.filePath(QStringLiteral("many.t06"));
+    QFile::remove(changed);
+    QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("radio.t06")), changed));
+    QVERIFY(replaceInFile(changed, "\r\nTOT 3", "\r\nTOT 5"));
+    const Outcome write = run(QStringList{"write", "--port", devices[0], "--port", devices[1], "--port", devices[2], "-i", changed}
+                              + noSettings() + SlowMachine);
+    QCOMPARE(write.exitCode, 1);
+    const QStringList results = write.output.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(results.size(), 3);
+    QVERIFY2(results[0].startsWith(devices[0]) && results[0].endsWith("  done"), qPrintable(results[0]));
+    QVERIFY2(results[1].startsWith(devices[1]) && results[1].endsWith("  done"), qPrintable(results[1]));
+    QVERIFY2(results[2].endsWith("failed: the radio's band memory is blank: nothing was written"), qPrintable(results[2]));
+    QVERIFY2(write.errors.contains("1 radio of 3 failed: " + devices[2]), qPrintable(write.errors));
+    for (int i = 0; i < 3; ++i) {
+        const QString back = m_dir.filePath(QStringLiteral("back%1.t06").arg(i));
+        const Outcome read = run(QStringList{"read", "--port", devices[i], "-o", back} + noSettings() + SlowMachine);
+        QVERIFY2(read.exitCode == 0, qPrintable(read.errors));
+        QCOMPARE(fileLines(back, {"TOT"}), QStringList{i < 2 ? "TOT 5 5分钟" : "TOT 3 3分钟"});
+    }
+
+    // The virtual radios: one of each name, each a radio of its own.
+    const Outcome virtuals = run(QStringList{"write", "--port", "virtual", "--port", "virtual:2", "--port", "virtual:blank", "-i", changed}
+                                 + noSettings());
+    QCOMPARE(virtuals.exitCode, 1);
+    QCOMPARE(virtuals.output.split('\n', Qt::SkipEmptyParts),
+             (QStringList{"virtual        done", "virtual:2      done",
+                          "virtual:blank  failed: the radio's band memory is blank: nothing was written"}));
+    const Outcome twice = run(QStringList{"write", "--port", "virtual:2", "--port", "Virtual:2", "-i", changed} + noSettings());
+    QCOMPARE(twice.exitCode, 2);
+    QVERIFY2(twice.errors.contains("--port names Virtual:2 twice"), qPrintable(twice.errors));
+    const Outcome readTwo = run(QStringList{"read", "--port", "virtual", "--port", "virtual:2", "-o", changed} + noSettings());
+    QCOMPARE(readTwo.exitCode, 2);
+    QVERIFY2(readTwo.errors.contains("read takes one --port"), qPrintable(readTwo.errors));
+}
+
+void KestraCliTest::cloneStationRounds_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("Enter, then q") << QByteArray("\nq\n") << 2;
+    QTest::newRow("Q after spaces") << QByteArray("  Q \n") << 1;
+    QTest::newRow("end of the input") << QByteArray("\n\n") << 3;
+}
+
+void KestraCliTest::cloneStationRounds()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, rounds);
+    const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
+    const QString trace = m_dir.filePath(QStringLiteral("rounds.txt"));
+    const Outcome outcome = run(QStringList{"write", "--repeat", "--port", "virtual", "--port", "virtual:blank", "-i", radio, "--trace", trace}
+                                + noSettings(), Program, input);
+    QCOMPARE(outcome.exitCode, 1);
+    const QString prompt = QStringLiteral("connect the next radios and press Enter, q to stop: ");
+    QStringList expected;
+    QStringList failed;
+    for (int round = 1; round <= rounds; ++round) {
+        expected << QStringLiteral("Round %1:").arg(round) << "virtual        done"
+                 << "virtual:blank  failed: the radio's band memory is blank: nothing was written" << prompt;
+        failed << QStringLiteral("virtual:blank (round %1)").arg(round);
+    }
+    expected << QStringLiteral("%1 radio%2 programmed, %3 failed: %4.").arg(rounds).arg(rounds > 1 ? "s" : "").arg(rounds).arg(failed.join(", "));
+    QCOMPARE(outcome.output.split('\n', Qt::SkipEmptyParts), expected);
+    // Every radio of every round in the one trace.
+    QCOMPARE(QString::fromUtf8(contents(trace)).count(QRegularExpression("^# kestra-cli", QRegularExpression::MultilineOption)), 2 * rounds);
+}
+
+// Ctrl-C reaches every radio of a write, and each still gets its end command.
+void KestraCliTest::ctrlCCancelsEveryRadio()
+{
+    RawLine first, second;
+    QVERIFY(first.open() && second.open());
+    QProcess process;
+    process.start(Program, QStringList{"write", "--port", first.path, "--port", second.path, "-i", m_dir.filePath("radio.t06"),
+                                       "--extra-wait", "3000"} + noSettings());
+    QVERIFY(process.waitForStarted());
+    QVERIFY(!first.take(30000).isEmpty());
+    QVERIFY(!second.take(30000).isEmpty());
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QStringList results = QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(results, (QStringList{first.path + "  cancelled", second.path + "  cancelled"}));
+    QVERIFY(first.take(0).endsWith(QByteArray::fromHex("64016F0A")));
+    QVERIFY(second.take(0).endsWith(QByteArray::fromHex("64016F0A")));
+}
+
+void KestraCliTest::listsThePorts()
+{
+    const Outcome outcome = run({QStringLiteral("ports")});
+    QCOMPARE(outcome.exitCode, 0);
+    const QStringList rows = outcome.output.split('\n', Qt::SkipEmptyParts);
+    QVERIFY(rows.size() >= 2);
+    QVERIFY2(rows.first().contains(QRegularExpression("^PORT +DESCRIPTION +MANUFACTURER +USB ID +SERIAL +STATE$")), qPrintable(rows.first()));
+    QVERIFY2(rows.last().contains(QRegularExpression("^virtual +built-in virtual radio +- +- +- +free$")), qPrintable(rows.last()));
 }
 
 QTEST_GUILESS_MAIN(KestraCliTest)

@@ -73,6 +73,8 @@ void LanguagePackTest::shippedPackHoldsEveryUsedNumber()
         else
             QVERIFY2(!pack.text(n).isEmpty(), qPrintable(QStringLiteral("text %1 missing").arg(n)));
     }
+    for (int n = PackText::KeepTransferLog; n <= PackText::LastTransferLogText; ++n)
+        QVERIFY2(!pack.text(n).isEmpty(), qPrintable(QStringLiteral("text %1 missing").arg(n)));
     const int wordNumbers[] = {34, 35, 36, 37, 74, 75, 78, 79};
     for (int i = 0; i < 8; ++i)
         QCOMPARE(pack.text(wordNumbers[i]), words.at(i));
@@ -86,7 +88,7 @@ void LanguagePackTest::laterNumbersAreInEveryPack()
         const Error error = packs[i].load(PackDir, names.at(qsizetype(i)));
         QVERIFY2(error.ok(), qPrintable(error.text()));
     }
-    for (int n = FirstNumbersEnd + 1; n <= PackText::Last; ++n) {
+    for (int n = FirstNumbersEnd + 1; n <= PackText::MaxNumber; ++n) {
         const bool anywhere = std::any_of(packs.begin(), packs.end(), [n](const LanguagePack &p) { return p.contains(n); });
         for (size_t i = 0; anywhere && i < packs.size(); ++i)
             QVERIFY2(!packs[i].text(n).isEmpty(), qPrintable(QStringLiteral("%1: text %2 missing").arg(names.at(qsizetype(i))).arg(n)));
@@ -116,7 +118,7 @@ void LanguagePackTest::malformedPackIsRefusedAndKeepsTexts_data()
     QTest::newRow("no equals sign") << QByteArray("1=a\nhello\n") << QStringLiteral("t, line 2");
     QTest::newRow("not a number") << QByteArray("x1=a\n") << QStringLiteral("t, line 1");
     QTest::newRow("number zero") << QByteArray("0=a\n") << QStringLiteral("t, line 1");
-    QTest::newRow("number too large") << QByteArray("2=b\n" + QByteArray::number(PackText::Last + 1) + "=a\n") << QStringLiteral("t, line 2");
+    QTest::newRow("number too large") << QByteArray("2=b\n" + QByteArray::number(PackText::MaxNumber + 1) + "=a\n") << QStringLiteral("t, line 2");
     QTest::newRow("twice") << QByteArray("5=a\n6=b\n5=c\n") << QStringLiteral("t, line 3");
     QTest::newRow("not utf-8") << QByteArray("1=\xB9\xD8\xB1\xD5\n") << QStringLiteral("t");
 }

@@ -34,6 +34,7 @@ private slots:
     void gbkTextAndForeignBytes();
     void locate();
     void windowGeometryRoundTrip();
+    void transferLogOption();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
 
@@ -224,6 +225,27 @@ void SettingsFileTest::windowGeometryRoundTrip()
 
     writeText(path, "[window]\ngeometry=" + QByteArray(2000, 'A') + "\n");
     QVERIFY(file.read().windowGeometry.isEmpty());
+}
+
+// Written once it is on, and then kept up to date; a file that never had it stays without it.
+void SettingsFileTest::transferLogOption()
+{
+    const QString path = m_dir.filePath(QStringLiteral("log.ini"));
+    const SettingsFile file(path);
+    ShellSettings s = file.read();
+    QVERIFY(!s.transferLog);
+    QVERIFY(file.write(s).ok());
+    QVERIFY(!readText(path).contains("transferlog"));
+    s.transferLog = true;
+    QVERIFY(file.write(s).ok());
+    QVERIFY(readText(path).startsWith("[open]\ncom=1\ncommode=13\nskin=1\ntransferlog=1\n"));
+    QVERIFY(file.read().transferLog);
+    s.transferLog = false;
+    QVERIFY(file.write(s).ok());
+    QVERIFY(readText(path).contains("\ntransferlog=0\n"));
+    QVERIFY(!file.read().transferLog);
+    writeText(path, "[open]\ntransferlog=yes\n");
+    QVERIFY(!file.read().transferLog);
 }
 
 void SettingsFileTest::failedWriteKeepsTheOldFile_data()

@@ -306,31 +306,32 @@ void LinkEngineTest::lateReplyIsAwaited_data()
 {
     QTest::addColumn<LateReply>("late");
     QTest::addColumn<int>("requests");
-    QTest::addColumn<QString>("discarded");
+    QTest::addColumn<int>("discarded");
     // The reply to a read of channel 1 is 21 bytes; the wait is 80 ms.
-    QTest::newRow("rest due within its line time") << LateReply{0x0310, 5, 90} << 1 << QString();
-    QTest::newRow("whole reply within the grace") << LateReply{0x0310, 0, 200} << 1 << QString();
-    QTest::newRow("rest later: the line is made quiet, then asked again")
-        << LateReply{0x0310, 5, 150} << 2 << QStringLiteral("discarded 16 bytes");
-    QTest::newRow("silent past the grace: a late reply is thrown away")
-        << LateReply{0x0310, 0, 245} << 2 << QStringLiteral("discarded 21 bytes");
+    QTest::newRow("rest due within its line time") << LateReply{0x0310, 5, 90} << 1 << 0;
+    QTest::newRow("whole reply within the grace") << LateReply{0x0310, 0, 200} << 1 << 0;
+    QTest::newRow("rest later: the line is made quiet, then asked again") << LateReply{0x0310, 5, 150} << 2 << 16;
+    QTest::newRow("silent past the grace: a late reply is thrown away") << LateReply{0x0310, 0, 245} << 2 << 21;
 }
 
 void LinkEngineTest::lateReplyIsAwaited()
 {
     QFETCH(LateReply, late);
     QFETCH(int, requests);
-    QFETCH(QString, discarded);
+    QFETCH(int, discarded);
     Fixture f;
     f.radio.faults().lateReplies = {late};
-    QStringList trace;
-    f.control.trace = [&trace](const QString &line) { trace.append(line); };
+    int thrownAway = 0;
+    f.control.trace = [&thrownAway](const LinkEvent &event) {
+        if (event.kind == LinkEvent::Kind::Discarded)
+            thrownAway += int(event.bytes.size());
+    };
     std::optional<QByteArray> data;
     const RunResult result = f.run([&](LinkEngine &engine) { data = engine.ReadBlock(0x0310, 16, TransferRule::Counted); });
     QVERIFY(result.ok());
     QCOMPARE(*data, f.radio.image().block(0x0310, 16));
     QCOMPARE(f.count(readRequest(0x0310, 16)), requests);
-    QCOMPARE(trace.filter(QStringLiteral("discarded")).join(QLatin1Char('|')).section(QLatin1Char(':'), 0, 0), discarded);
+    QCOMPARE(thrownAway, discarded);
 }
 
 void LinkEngineTest::describesTheRun_data()

@@ -1,0 +1,104 @@
+#include "app/TransferLog.h"
+
+#include "app/ConfirmDialog.h"
+#include "app/MainWindow.h"
+#include "app/TransferLogView.h"
+#include "file/TransferLogFolder.h"
+#include "link/TransferTrace.h"
+#include "model/PackText.h"
+#include "ui/PackCaptions.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QMenu>
+
+namespace {
+
+struct LogText {
+    int number;
+    const char *builtIn; // until a pack gives another, and when it gives none
+};
+
+constexpr LogText LogTexts[] = {
+    {PackText::KeepTransferLog, "保存通信记录(&L)"},
+    {PackText::TransferLogTitle, "通信记录"},
+    {PackText::TransferLogOffer, "传输失败。通信记录列出了收发的每一帧及其含义，可帮助查明电缆或电台的问题。"},
+    {PackText::TransferLogKeptIn, "记录保存在："},
+    {PackText::ShowLogButton, "查看记录"},
+    {PackText::CopyLogButton, "复制"},
+    {PackText::SaveLogButton, "另存为..."},
+    {PackText::LogFiles, "记录文件"},
+    {PackText::LogNotSaved, "记录无法保存："},
+};
+
+} // namespace
+
+TransferLog::TransferLog(MainWindow &window, QMenu *menu) : QObject(&window), m_window(window)
+{
+    for (const LogText &text : LogTexts)
+        m_texts.insert(text.number, QString::fromUtf8(text.builtIn));
+    m_keep = menu->addAction(text(PackText::KeepTransferLog));
+    m_keep->setCheckable(true);
+}
+
+bool TransferLog::keeps() const
+{
+    return m_keep->isChecked();
+}
+
+void TransferLog::setKept(bool kept)
+{
+    m_keep->setChecked(kept);
+}
+
+void TransferLog::applyTexts(const PackTexts &pack)
+{
+    for (const LogText &text : LogTexts) {
+        const QString translated = pack.text(text.number);
+        m_texts.insert(text.number, translated.isEmpty() ? QString::fromUtf8(text.builtIn) : translated);
+    }
+    m_keep->setText(text(PackText::KeepTransferLog));
+}
+
+TransferWindow::Job TransferLog::traced(const QString &caption, const QString &port, const LinkOptions &link, TransferWindow::Job job)
+{
+    const QString command = withoutMnemonic(caption);
+    return [this, command, port, link, job = std::move(job)](RunControl &control) {
+        TransferTrace trace;
+        trace.begin(QStringLiteral("kestra: %1 on %2, %3, %4")
+                        .arg(command, port, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                             linkSettingsText(link)));
+        control.trace = trace.hook();
+        const RunResult result = job(control);
+        control.trace = nullptr;
+        trace.finish(result);
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_lastTrace = trace.text();
+        return result;
+    };
+}
+
+void TransferLog::finished(const RunResult &result, QWidget *transferWindow)
+{
+    QByteArray trace;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        trace = std::exchange(m_lastTrace, QByteArray());
+    }
+    if (trace.isEmpty())
+        return;
+    QString keptAt;
+    if (keeps()) {
+        if (const Error error = TransferLogFolder::forApplication().keep(trace, &keptAt); error.failed())
+            qWarning("the transfer log was not kept: %s", qPrintable(error.text()));
+    }
+    if (result.ok() || result.cancelled())
+        return;
+    auto *view = new TransferLogView(*this, trace, keptAt, transferWindow);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    ConfirmDialog *warning = m_window.confirmDialog();
+    if (warning->isVisible())
+        connect(warning, &QDialog::finished, view, &QDialog::open, Qt::SingleShotConnection);
+    else
+        view->open();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "link/LinkEngine.h"
+#include "ui/TransferWindow.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <mutex>
+
+class MainWindow;
+class QAction;
+class QMenu;
+struct PackTexts;
+
+// The window's transfer log. Every run is traced line for line as kestra-cli
+// --trace traces it. With "keep a transfer log" (an option of the Options
+// menu, remembered in the settings file) each trace is kept in the logs of
+// the user's data folder; after a failed run the transfer window offers the
+// trace, to read, to copy or to save.
+class TransferLog : public QObject {
+    Q_OBJECT
+public:
+    // Adds the option to the menu.
+    TransferLog(MainWindow &window, QMenu *menu);
+
+    QAction *keepAction() const { return m_keep; }
+    bool keeps() const;
+    void setKept(bool kept);
+    void applyTexts(const PackTexts &pack);
+    // The text of PackText `number` of the log's own, in the window's language.
+    QString text(int number) const { return m_texts.value(number); }
+    const MainWindow &window() const { return m_window; }
+
+    // Where a run starts: the job, tracing every run it makes. `caption`
+    // names the command.
+    TransferWindow::Job traced(const QString &caption, const QString &port, const LinkOptions &link, TransferWindow::Job job);
+    // Where a run ends, on the window's thread: keeps the run's trace when
+    // asked to, and after a failure offers it on `transferWindow`, once the
+    // warning has been answered.
+    void finished(const RunResult &result, QWidget *transferWindow);
+
+private:
+    MainWindow &m_window;
+    QAction *m_keep;
+    QHash<int, QString> m_texts;
+    std::mutex m_mutex;
+    QByteArray m_lastTrace; // of the run that ended last, until it is handed on
+};
