@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DecimalText.h"
+
 #include "ValueTexts.h"
 
 #include <QChar>
@@ -77,10 +79,7 @@ inline constexpr QChar CsvReversedPolarity = QLatin1Char('R');
 // A decimal number such as "438.500000" scaled by 10^decimals; exact is false
 // when non-zero digits beyond those decimals were dropped. Nothing for a text
 // that is not digits with at most one ".".
-struct CsvDecimal {
-    qint64 scaled = 0;
-    bool exact = true;
-};
+using CsvDecimal = DecimalNumber;
 std::optional<CsvDecimal> parseCsvDecimal(QStringView text, int decimals);
 
 constexpr int HzDecimals = 6; // frequencies are written in MHz with six decimals

@@ -1,5 +1,7 @@
 #include "FrequencyNormaliser.h"
 
+#include "DecimalText.h"
+
 #include <algorithm>
 
 namespace FrequencyNormaliser {
@@ -21,37 +23,10 @@ struct TypedFrequency {
 
 std::optional<TypedFrequency> parse(const QString &text)
 {
-    TypedFrequency f;
-    qint64 whole = 0;
-    int fractionDigits = -1; // -1 until the "." is seen
-    int fraction = 0;
-    bool anyDigit = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('.')) {
-            if (fractionDigits >= 0)
-                return std::nullopt;
-            fractionDigits = 0;
-            continue;
-        }
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        anyDigit = true;
-        const int digit = c.unicode() - '0';
-        if (fractionDigits < 0) {
-            whole = std::min(whole * 10 + digit, MaxWholeMHz);
-        } else if (fractionDigits < 4) {
-            fraction = fraction * 10 + digit;
-            ++fractionDigits;
-        } else if (digit != 0) {
-            f.finerDigits = true;
-        }
-    }
-    if (!anyDigit)
+    const auto number = parseDecimal(text, 4, MaxWholeMHz);
+    if (!number)
         return std::nullopt;
-    for (int i = std::max(fractionDigits, 0); i < 4; ++i)
-        fraction *= 10;
-    f.units100Hz = whole * 10000 + fraction;
-    return f;
+    return TypedFrequency{number->scaled, !number->exact};
 }
 
 } // namespace
