@@ -18,6 +18,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QTabWidget;
 class QToolBar;
 class RadioConfig;
@@ -65,6 +66,8 @@ struct MainActions {
     // Edit menu: undo and the channel rows (EditCommands.cpp)
     QAction *undo = nullptr;
     QAction *redo = nullptr;
+    QAction *copyChannels = nullptr;
+    QAction *pasteChannels = nullptr;
     QAction *insertChannel = nullptr;
     QAction *sortChannels = nullptr;
 
@@ -100,6 +103,9 @@ public:
     ConfirmDialog *confirmDialog() const { return m_confirm; }
     AboutBox *aboutBox() const { return m_about; }
     QLabel *statusPanel() const { return m_statusPanel; }
+    // What a paste skipped or changed, or which channels a copy or export
+    // left out; nullptr until first needed.
+    QMessageBox *report() const { return m_report; }
     const SettingsFile &settingsFile() const { return m_settingsFile; }
 
     int portNumber() const { return m_portNumber; }
@@ -129,6 +135,12 @@ public slots:
     // current one, or a message why not; the channels by receive frequency.
     void insertChannel();
     void sortChannels();
+    // The chosen rows of the channel table to the clipboard, as cells of the
+    // CSV channel list; the clipboard's rows into the channels from the
+    // current one on, by the import's rules, with a report of what was
+    // skipped or changed.
+    void copyChannels();
+    void pasteChannels();
     // The commands of the options menu, also run at start with the stored choices.
     void choosePort(int port);
     // COM1-COM4 as choosePort; any other device name, or "virtual".
@@ -162,6 +174,8 @@ private:
     void buildEditCommands(QMenu *menu);
     // A text of ours from the language pack, or its built-in text while no pack has it.
     QString text(const Caption &caption) const;
+    // Shows the report box, without waiting for it to be closed.
+    void showReport(const QString &title, const QString &summary, const QStringList &lines);
     void buildPortMenu(QMenu *menu);
     // Lists the serial devices present and the virtual radio after COM1-COM4.
     void refreshPortMenu();
@@ -191,6 +205,7 @@ private:
     QLabel *m_statusPanel;
     AboutBox *m_about = nullptr;
     ConfirmDialog *m_confirm = nullptr;
+    QMessageBox *m_report = nullptr;
     MessageTexts m_messages;
     int m_portNumber = 1;
     QString m_portName; // empty while a COM port is chosen
