@@ -117,6 +117,8 @@ void MainWindow::buildMenus()
     a.open = a.fileMenu->addAction(QStringLiteral("打开(&O)"), this, &MainWindow::openFile);
     a.save = a.fileMenu->addAction(QStringLiteral("保存(&S)"), this, &MainWindow::saveFile);
     a.fileMenu->addSeparator();
+    buildCsvCommands(a.fileMenu);
+    a.fileMenu->addSeparator();
     a.exit = a.fileMenu->addAction(QStringLiteral("退出(&E)"), this, &QWidget::close);
 
     a.editMenu = bar->addMenu(QStringLiteral("编辑(&P)"));

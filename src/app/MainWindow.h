@@ -49,6 +49,8 @@ struct MainActions {
     QAction *newFile = nullptr;
     QAction *open = nullptr;
     QAction *save = nullptr;
+    QAction *importCsv = nullptr; // CSV channel lists (CsvCommands.cpp)
+    QAction *exportCsv = nullptr;
     QAction *exit = nullptr;
     QAction *read = nullptr;
     QAction *write = nullptr;
@@ -125,6 +127,11 @@ public slots:
     // File menu and tool bar (FileCommands.cpp)
     void openFile();
     void saveFile();
+    // CSV channel lists (CsvCommands.cpp): the import shows what it will do
+    // and changes nothing until the user says Import; the export writes
+    // every channel in use.
+    void importCsv();
+    void exportCsv();
     // Edit menu and tool bar (TransferCommands.cpp)
     void readRadio();
     void writeRadio();
@@ -158,6 +165,9 @@ public:
     // Where the language packs and the installer's log "UNWISE.INI" are looked
     // for; the executable's directory unless a test sets another before show().
     void setExecutableDir(const QString &dir) { m_executableDir = dir; }
+    // The import and export once the file is chosen; false when nothing was done.
+    bool importCsvFile(const QString &path);
+    bool exportCsvFileTo(const QString &path);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -172,6 +182,7 @@ private:
     MainWindow(const SettingsFile &settingsFile, QWidget *parent);
     void buildMenus();
     void buildEditCommands(QMenu *menu);
+    void buildCsvCommands(QMenu *menu);
     // A text of ours from the language pack, or its built-in text while no pack has it.
     QString text(const Caption &caption) const;
     // Shows the report box, without waiting for it to be closed.
