@@ -45,6 +45,8 @@ void MainWindow::importCsv()
 {
     m_pages->setCurrentIndex(ChannelTablePageIndex);
     m_channelTable->commitEditors();
+    if (!maybeSaveChanges())
+        return;
     const QString path = QFileDialog::getOpenFileName(this, titleOf(text(ImportCaption)),
                                                       lastCsvDirectory, text(CsvFilter));
     if (path.isEmpty())

@@ -75,8 +75,9 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     m_pages->addTab(m_sideKeys, QStringLiteral("侧键设定"));
     m_pages->addTab(m_bands, QStringLiteral("其它功能"));
     setCentralWidget(m_pages);
-    setWindowTitle(m_config->caption());
-    connect(m_config, &RadioConfig::captionChanged, this, &QWidget::setWindowTitle);
+    updateTitle();
+    connect(m_config, &RadioConfig::captionChanged, this, &MainWindow::updateTitle);
+    connect(&m_undo->stack(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     setFixedSize(798, 596);
 
     buildMenus();
@@ -270,6 +271,12 @@ void MainWindow::newConfiguration()
 {
     m_dtmf->hideCallListEditor();
     m_channelTable->hideToneList();
+    // Unsaved changes: the question whether to save them is the confirmation.
+    if (m_undo->isModified()) {
+        if (maybeSaveChanges())
+            resetToNew();
+        return;
+    }
     m_confirm->ask(m_messages.ConfirmCaption, m_messages.ConfirmText, NewAction);
 }
 
@@ -283,6 +290,7 @@ void MainWindow::resetToNew()
     m_undo->beginStep();
     m_config->resetToNew();
     m_undo->endStep();
+    markUnchanged(QString());
     m_channelTable->resetEditors();
     m_singleChannel->setChannel(1);
 }

@@ -124,9 +124,12 @@ public:
     void showWarning(const QString &message);
 
 public slots:
-    // File menu and tool bar (FileCommands.cpp)
+    // File menu and tool bar (FileCommands.cpp). Open, New, Read and Import
+    // first ask to save unsaved changes, and so does closing the window.
     void openFile();
-    void saveFile();
+    // Writes to the current file; asks for a name while there is none.
+    // False when nothing was saved.
+    bool saveFile();
     // CSV channel lists (CsvCommands.cpp): the import shows what it will do
     // and changes nothing until the user says Import; the export writes
     // every channel in use.
@@ -165,12 +168,19 @@ public:
     // Where the language packs and the installer's log "UNWISE.INI" are looked
     // for; the executable's directory unless a test sets another before show().
     void setExecutableDir(const QString &dir) { m_executableDir = dir; }
+    // Open once the file is chosen (and unsaved changes dealt with).
+    bool openPath(const QString &path);
+    // The channel file opened or saved last, which Save writes; empty when
+    // the configuration came from New or the radio.
+    QString currentFile() const { return m_currentFile; }
+    void setCurrentFile(const QString &path);
     // The import and export once the file is chosen; false when nothing was done.
     bool importCsvFile(const QString &path);
     bool exportCsvFileTo(const QString &path);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Language menu and first language (LanguageCommands.cpp).
@@ -182,6 +192,14 @@ private:
     MainWindow(const SettingsFile &settingsFile, QWidget *parent);
     void buildMenus();
     void buildEditCommands(QMenu *menu);
+    // Save, Discard or Cancel when there are unsaved changes; true when the
+    // command that asked may go on.
+    bool maybeSaveChanges();
+    bool saveTo(const QString &path);
+    // The configuration now is what `file` holds (empty: what New or the
+    // radio gave): nothing unsaved, and Save writes there.
+    void markUnchanged(const QString &file);
+    void updateTitle();
     void buildCsvCommands(QMenu *menu);
     // A text of ours from the language pack, or its built-in text while no pack has it.
     QString text(const Caption &caption) const;
@@ -217,6 +235,7 @@ private:
     AboutBox *m_about = nullptr;
     ConfirmDialog *m_confirm = nullptr;
     QMessageBox *m_report = nullptr;
+    QString m_currentFile;
     MessageTexts m_messages;
     int m_portNumber = 1;
     QString m_portName; // empty while a COM port is chosen

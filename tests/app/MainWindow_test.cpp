@@ -1,5 +1,6 @@
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
+#include "app/UndoRecorder.h"
 #include "model/RadioConfig.h"
 #include "ui/ChannelTablePage.h"
 
@@ -120,7 +121,7 @@ void MainWindowTest::menus()
 void MainWindowTest::firstRunWritesEmptyLists()
 {
     auto window = openWindow();
-    QCOMPARE(window->windowTitle(), QStringLiteral("ORT-Kestra"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("ORT-Kestra[*]"));
     QCOMPARE(window->size(), QSize(798, 596));
     QCOMPARE(window->portNumber(), 1);
     QCOMPARE(window->skinNumber(), 1);
@@ -176,7 +177,7 @@ void MainWindowTest::storedChoicesAreReplayed()
     QCOMPARE(window->config().isSingleHead(), singleHead);
     QCOMPARE(window->skinNumber(), skin);
     QVERIFY(a.skins[size_t(skin - 1)]->isChecked());
-    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->windowTitle(), caption + "[*]");
 }
 
 void MainWindowTest::portChoiceSurvivesRestart()
@@ -202,6 +203,8 @@ void MainWindowTest::newCancelThenOk()
     ConfirmDialog *dialog = window->confirmDialog();
     edit(c);
     const QStringList edited = editedFields(c);
+    // Saved: New asks only whether to reset.
+    window->undoRecorder().setClean();
 
     window->actions().newFile->trigger();
     QVERIFY(dialog->isVisible());
@@ -224,6 +227,7 @@ void MainWindowTest::warningAfterCancelledNewOnlyAcknowledges()
     ConfirmDialog *dialog = window->confirmDialog();
     edit(window->config());
     const QStringList edited = editedFields(window->config());
+    window->undoRecorder().setClean();
 
     window->newConfiguration();
     dialog->cancelButton()->click();

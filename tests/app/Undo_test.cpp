@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -66,16 +67,36 @@ void typeChannel(MainWindow &w, int channel, const QString &digits)
     QTest::keyClick(w.channelTablePage()->frequencyEditor(), Qt::Key_Return);
 }
 
-void readVirtualRadio(MainWindow &w)
+// Discards unsaved changes when asked, then presses start once the transfer window is up.
+void runTransferWhenShown(MainWindow &w)
 {
-    w.choosePortName(QStringLiteral("virtual"));
     QTimer::singleShot(0, &w, [&w] {
+        if (auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            question->button(QMessageBox::Discard)->click();
+            runTransferWhenShown(w);
+            return;
+        }
         auto *transfer = w.findChild<TransferWindow *>();
         QVERIFY(transfer);
         QObject::connect(transfer, &TransferWindow::runFinished, transfer, [transfer] { transfer->closeButton()->click(); });
         transfer->startButton()->click();
     });
+}
+
+void readVirtualRadio(MainWindow &w)
+{
+    w.choosePortName(QStringLiteral("virtual"));
+    runTransferWhenShown(w);
     w.readRadio();
+}
+
+void discardWhenAsked(MainWindow &w)
+{
+    QTimer::singleShot(0, &w, [] {
+        auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(question);
+        question->button(QMessageBox::Discard)->click();
+    });
 }
 
 } // namespace
@@ -154,8 +175,8 @@ void UndoTest::everyActionUndoesToWhereItStarted()
              w.confirmDialog()->okButton()->click();
          }},
         {"New", [](MainWindow &w) {
+             discardWhenAsked(w);
              w.actions().newFile->trigger();
-             w.confirmDialog()->okButton()->click();
          }},
     };
 
