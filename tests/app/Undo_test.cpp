@@ -112,6 +112,7 @@ private slots:
     void hundredsOfSteps();
     void callListReplaceIsUndone();
     void menuEntriesFollowTheStack();
+    void languageAndCableAreNoSteps();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -334,6 +335,36 @@ void UndoTest::menuEntriesFollowTheStack()
     QTest::keyClick(w.channelTablePage()->grid(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(w.channelTablePage()->grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(w.config().position(ListId::Squelch), 6);
+}
+
+// Switching the language or the cable changes the words and the VOX of the
+// channels, but is not an edit: nothing to undo, nothing unsaved. Steps from
+// before come back in the words of the new language.
+void UndoTest::languageAndCableAreNoSteps()
+{
+    MainWindow &w = *m_window;
+    RadioConfig &c = w.config();
+    c.setField(3, RxFreq, QStringLiteral("438.50000"));
+    c.applyNewChannelDefaults(3);
+    c.setField(3, Vox, c.valueTexts().OnText);
+    endOfTurn();
+    c.clearChannel(3);
+    endOfTurn();
+    QUndoStack &stack = w.undoRecorder().stack();
+    QCOMPARE(stack.count(), 2);
+
+    w.actions().english->trigger();
+    endOfTurn();
+    w.actions().singleHead->trigger();
+    endOfTurn();
+    QCOMPARE(stack.count(), 2);
+    QCOMPARE(stack.index(), 2);
+
+    w.actions().undo->trigger();
+    QCOMPARE(c.field(3, Power), QStringLiteral("High"));
+    QCOMPARE(c.field(3, Bandwidth), QStringLiteral("Wide"));
+    // The cable has no VOX: the channel comes back with it off.
+    QCOMPARE(c.field(3, Vox), QStringLiteral("OFF"));
 }
 
 QTEST_MAIN(UndoTest)
