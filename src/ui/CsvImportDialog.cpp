@@ -42,6 +42,7 @@ CsvImportDialog::CsvImportDialog(const ChannelCsvPreview &preview, const Texts &
     m_channels->setHorizontalHeaderLabels(headings);
     m_channels->verticalHeader()->hide();
     m_channels->setSelectionMode(QAbstractItemView::NoSelection);
+    m_channels->setFocusPolicy(Qt::NoFocus);
     for (int row = 0; row < preview.channels.size(); ++row) {
         const CsvChannel &c = preview.channels.at(row);
         m_channels->setItem(row, ChannelColumn, cell(channelLabel(c.channel)));

@@ -230,6 +230,17 @@ void UndoTest::eachCommandIsOneStep_data()
         }
         emit autoAdd->released();
     });
+    QTest::newRow("open a channel file") << Action([](MainWindow &w) {
+        RadioConfig other;
+        other.setValueTexts(w.config().valueTexts());
+        other.setField(40, RxFreq, QStringLiteral("440.00000"));
+        other.applyNewChannelDefaults(40);
+        other.setList(ListId::TOT, 5);
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("other.t06"));
+        QVERIFY(ChannelFile::save(other, path).ok());
+        QVERIFY(w.openPath(path));
+    });
     QTest::newRow("insert") << Action([](MainWindow &w) {
         clickCell(w, 10, 2);
         button(w.channelTablePage(), QStringLiteral("插入信道"))->click();
