@@ -79,8 +79,9 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     m_pages->addTab(m_sideKeys, QStringLiteral("侧键设定"));
     m_pages->addTab(m_bands, QStringLiteral("其它功能"));
     setCentralWidget(m_pages);
-    setWindowTitle(m_config->caption());
-    connect(m_config, &RadioConfig::captionChanged, this, &QWidget::setWindowTitle);
+    updateTitle();
+    connect(m_config, &RadioConfig::captionChanged, this, &MainWindow::updateTitle);
+    connect(&m_undo->stack(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     resize(SmallestSize);
 
     buildMenus();
@@ -132,6 +133,8 @@ void MainWindow::buildMenus()
     a.newFile = a.fileMenu->addAction(QStringLiteral("新建(&N)"), this, &MainWindow::newConfiguration);
     a.open = a.fileMenu->addAction(QStringLiteral("打开(&O)"), this, &MainWindow::openFile);
     a.save = a.fileMenu->addAction(QStringLiteral("保存(&S)"), this, &MainWindow::saveFile);
+    a.fileMenu->addSeparator();
+    buildCsvCommands(a.fileMenu);
     a.fileMenu->addSeparator();
     a.exit = a.fileMenu->addAction(QStringLiteral("退出(&E)"), this, &QWidget::close);
 
@@ -300,6 +303,12 @@ void MainWindow::newConfiguration()
 {
     m_dtmf->hideCallListEditor();
     m_channelTable->hideToneList();
+    // Unsaved changes: the question whether to save them is the confirmation.
+    if (m_undo->isModified()) {
+        if (maybeSaveChanges())
+            resetToNew();
+        return;
+    }
     m_confirm->ask(m_messages.ConfirmCaption, m_messages.ConfirmText, NewAction);
 }
 
@@ -313,6 +322,7 @@ void MainWindow::resetToNew()
     m_undo->beginStep();
     m_config->resetToNew();
     m_undo->endStep();
+    markUnchanged(QString());
     m_channelTable->resetEditors();
     m_singleChannel->setChannel(1);
 }

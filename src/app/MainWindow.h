@@ -20,6 +20,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QTabWidget;
 class QToolBar;
 class RadioConfig;
@@ -52,6 +53,8 @@ struct MainActions {
     QAction *newFile = nullptr;
     QAction *open = nullptr;
     QAction *save = nullptr;
+    QAction *importCsv = nullptr; // CSV channel lists (CsvCommands.cpp)
+    QAction *exportCsv = nullptr;
     QAction *exit = nullptr;
     QAction *read = nullptr;
     QAction *write = nullptr;
@@ -69,6 +72,8 @@ struct MainActions {
     // Edit menu: undo and the channel rows (EditCommands.cpp)
     QAction *undo = nullptr;
     QAction *redo = nullptr;
+    QAction *copyChannels = nullptr;
+    QAction *pasteChannels = nullptr;
     QAction *insertChannel = nullptr;
     QAction *sortChannels = nullptr;
 
@@ -104,6 +109,9 @@ public:
     ConfirmDialog *confirmDialog() const { return m_confirm; }
     AboutBox *aboutBox() const { return m_about; }
     QLabel *statusPanel() const { return m_statusPanel; }
+    // What a paste skipped or changed, or which channels a copy or export
+    // left out; nullptr until first needed.
+    QMessageBox *report() const { return m_report; }
     const SettingsFile &settingsFile() const { return m_settingsFile; }
 
     int portNumber() const { return m_portNumber; }
@@ -126,9 +134,17 @@ public:
     TransferLog &transferLog() const { return *m_transferLog; }
 
 public slots:
-    // File menu and tool bar (FileCommands.cpp)
+    // File menu and tool bar (FileCommands.cpp). Open, New, Read and Import
+    // first ask to save unsaved changes, and so does closing the window.
     void openFile();
-    void saveFile();
+    // Writes to the current file; asks for a name while there is none.
+    // False when nothing was saved.
+    bool saveFile();
+    // CSV channel lists (CsvCommands.cpp): the import shows what it will do
+    // and changes nothing until the user says Import; the export writes
+    // every channel in use.
+    void importCsv();
+    void exportCsv();
     // Edit menu and tool bar (TransferCommands.cpp)
     void readRadio();
     void writeRadio();
@@ -139,6 +155,12 @@ public slots:
     // current one, or a message why not; the channels by receive frequency.
     void insertChannel();
     void sortChannels();
+    // The chosen rows of the channel table to the clipboard, as cells of the
+    // CSV channel list; the clipboard's rows into the channels from the
+    // current one on, by the import's rules, with a report of what was
+    // skipped or changed.
+    void copyChannels();
+    void pasteChannels();
     // The commands of the options menu, also run at start with the stored choices.
     void choosePort(int port);
     // COM1-COM4 as choosePort; any other device name, or "virtual".
@@ -159,9 +181,20 @@ public:
     // Where the port menu learns which serial ports there are; the system unless a test sets another.
     void setPortEnumerator(PortEnumerator enumerate) { m_portEnumerator = std::move(enumerate); }
 
+    // Open once the file is chosen (and unsaved changes dealt with).
+    bool openPath(const QString &path);
+    // The channel file opened or saved last, which Save writes; empty when
+    // the configuration came from New or the radio.
+    QString currentFile() const { return m_currentFile; }
+    void setCurrentFile(const QString &path);
+    // The import and export once the file is chosen; false when nothing was done.
+    bool importCsvFile(const QString &path);
+    bool exportCsvFileTo(const QString &path);
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Language menu and first language (LanguageCommands.cpp).
@@ -173,8 +206,19 @@ private:
     MainWindow(const SettingsFile &settingsFile, QWidget *parent);
     void buildMenus();
     void buildEditCommands(QMenu *menu);
+    // Save, Discard or Cancel when there are unsaved changes; true when the
+    // command that asked may go on.
+    bool maybeSaveChanges();
+    bool saveTo(const QString &path);
+    // The configuration now is what `file` holds (empty: what New or the
+    // radio gave): nothing unsaved, and Save writes there.
+    void markUnchanged(const QString &file);
+    void updateTitle();
+    void buildCsvCommands(QMenu *menu);
     // A text of ours from the language pack, or its built-in text while no pack has it.
     QString text(const Caption &caption) const;
+    // Shows the report box, without waiting for it to be closed.
+    void showReport(const QString &title, const QString &summary, const QStringList &lines);
     void buildPortMenu(QMenu *menu);
     // Lists the serial devices present and the virtual radio after COM1-COM4.
     void refreshPortMenu();
@@ -205,6 +249,8 @@ private:
     QLabel *m_statusPanel;
     AboutBox *m_about = nullptr;
     ConfirmDialog *m_confirm = nullptr;
+    QMessageBox *m_report = nullptr;
+    QString m_currentFile;
     MessageTexts m_messages;
     int m_portNumber = 1;
     QString m_portName; // empty while a COM port is chosen

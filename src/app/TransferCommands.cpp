@@ -91,6 +91,8 @@ TransferSession &MainWindow::transferSession()
 
 void MainWindow::readRadio()
 {
+    if (!maybeSaveChanges())
+        return;
     auto image = std::make_shared<MemoryImage>();
     launchTransfer(
         *this, m_actions.read, m_messages.ReadButtonText,
@@ -101,8 +103,11 @@ void MainWindow::readRadio()
         [this, image] {
             // The configuration changes only now, when every block has arrived.
             const CodecStatus applied = applyImage(*image, *m_config);
-            if (!applied)
+            if (!applied) {
                 showWarning(m_messages.TransferErrorText + QStringLiteral("  ") + applied.error.text());
+                return;
+            }
+            markUnchanged(QString());
         });
 }
 

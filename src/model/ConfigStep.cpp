@@ -21,12 +21,14 @@ void ConfigStep::apply(RadioConfig &config, bool after) const
 {
     ConfigSnapshot target = config.snapshot();
     target.settings = after ? m_after : m_before;
-    for (const ChannelChange &c : m_channels)
-        target.channels[size_t(c.channel - 1)] = after ? c.after : c.before;
+    for (const ChannelChange &c : m_channels) {
+        ChannelRecord &record = target.channels[size_t(c.channel - 1)];
+        record = after ? c.after : c.before;
+        // The language was switched since: the channels put back speak it too.
+        if (m_words != target.words)
+            translateChannelWords(record, m_words, target.words);
+    }
     config.restore(target);
-    // The language was switched since: the channels put back speak it too.
-    if (m_words != config.valueTexts())
-        rewriteChannelWords(config, m_words, config.valueTexts());
 }
 
 std::optional<ConfigStep::SoleChange> ConfigStep::soleChange() const

@@ -116,10 +116,15 @@ void rewriteChannelWords(RadioConfig &config, const ValueTexts &previous, const 
 {
     for (int n = 1; n <= ChannelCount; ++n) {
         ChannelRecord record = config.channel(n);
-        for (const FieldWords &rule : toneWords)
-            record[rule.field] = translated(record[rule.field], rule, previous, words);
-        for (const FieldWords &rule : EnumeratedFieldWords)
-            record[rule.field] = translated(record[rule.field], rule, previous, words);
+        translateChannelWords(record, previous, words);
         config.setChannel(n, record);
     }
+}
+
+void translateChannelWords(ChannelRecord &record, const ValueTexts &previous, const ValueTexts &words)
+{
+    for (const FieldWords &rule : toneWords)
+        record[rule.field] = translated(record[rule.field], rule, previous, words);
+    for (const FieldWords &rule : EnumeratedFieldWords)
+        record[rule.field] = translated(record[rule.field], rule, previous, words);
 }

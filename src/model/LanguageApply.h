@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ChannelRecord.h"
 #include "model/ValueTexts.h"
 
 #include <QString>
@@ -23,3 +24,5 @@ bool applyLanguage(RadioConfig &config, const PackTexts &pack, QString *error = 
 // languages, or of `previous`, into the matching word of `words`. Fields
 // holding anything else (an empty field, a tone such as "67.0") stay.
 void rewriteChannelWords(RadioConfig &config, const ValueTexts &previous, const ValueTexts &words);
+// The same for one channel.
+void translateChannelWords(ChannelRecord &record, const ValueTexts &previous, const ValueTexts &words);

@@ -190,7 +190,7 @@ enum : int {
     ImportCountText = 212, // %1 channels, %2 rows
     PasteCountText = 213,  // likewise
     CsvFilter = 214,
-    ExportSkippedText = 215, // %1 channels; the channels follow, one a line
+    LeftOutText = 215, // %1 channels; copy and export name them after it, one a line
     LineHeading = 216,
     ReportedLabel = 217,
 

@@ -39,6 +39,16 @@ constexpr int BaseWidth = sumOfWidths();
 constexpr int RowHeight = 20;
 constexpr int ToneListVisibleItems = 15;
 
+bool holdsSeveralCells(const QWidget *view)
+{
+    const auto *grid = qobject_cast<const QAbstractItemView *>(view);
+    if (!grid || !grid->selectionModel())
+        return false;
+    const QItemSelection selection = grid->selectionModel()->selection();
+    return selection.size() > 1
+        || (selection.size() == 1 && (selection.first().width() > 1 || selection.first().height() > 1));
+}
+
 // Draws every cell itself: centred text, the fixed column and the stripe of
 // every third row in the look's colours, the ">>" column in its link colour,
 // and no highlight of the selected cell.
@@ -57,6 +67,12 @@ public:
             background = palette.color(QPalette::Active, QPalette::AlternateBase);
         painter->save();
         painter->fillRect(option.rect, background);
+        // One cell is never highlighted; rows chosen for copying are.
+        if ((option.state & QStyle::State_Selected) && holdsSeveralCells(option.widget)) {
+            QColor chosen = option.palette.color(QPalette::Highlight);
+            chosen.setAlpha(90);
+            painter->fillRect(option.rect, chosen);
+        }
         QFont font = option.font;
         if (column == PowerColumn)
             font.setPointSize(9);
@@ -102,8 +118,12 @@ protected:
         QTableView::mousePressEvent(event);
         m_inMousePress = false;
         const QModelIndex index = indexAt(event->position().toPoint());
-        if (index.isValid() && (index.flags() & Qt::ItemIsEnabled))
+        if (index.isValid() && (index.flags() & Qt::ItemIsEnabled)) {
+            // Shift and Ctrl choose rows to copy; they toggle nothing.
+            if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
+                m_page.m_editor.setSuppressToggle(true);
             m_page.clickCell(index);
+        }
     }
 
     void mouseDoubleClickEvent(QMouseEvent *event) override
@@ -178,7 +198,7 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
     m_grid->setModel(m_model);
     m_grid->setItemDelegate(new ChannelCellDelegate(m_grid));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setTabKeyNavigation(false);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A header's own minimum section size follows the font, and would widen
@@ -270,6 +290,18 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
 }
 
 QTableView *ChannelTablePage::grid() const { return m_grid; }
+
+QVector<int> ChannelTablePage::selectedChannels() const
+{
+    QVector<int> channels;
+    for (const QModelIndex &index : m_grid->selectionModel()->selectedIndexes())
+        channels << ChannelTableModel::channelOfRow(index.row());
+    std::sort(channels.begin(), channels.end());
+    channels.erase(std::unique(channels.begin(), channels.end()), channels.end());
+    if (channels.isEmpty())
+        channels << m_editor.currentCell().channel;
+    return channels;
+}
 
 void ChannelTablePage::commitEditors()
 {

@@ -3,6 +3,7 @@
 #include "model/ChannelColumn.h"
 #include "ui/PackCaptions.h"
 
+#include <QVector>
 #include <QWidget>
 
 class ChannelEditor;
@@ -37,6 +38,9 @@ public:
     void sortChannels();
 
     QTableView *grid() const;
+    // The channels of the rows chosen in the grid, in order; the current
+    // channel when none is.
+    QVector<int> selectedChannels() const;
     QLineEdit *frequencyEditor() const { return m_frequencyEdit; }
     QComboBox *toneList() const { return m_toneList; }
     QLineEdit *aliasEditor() const { return m_aliasEdit; }

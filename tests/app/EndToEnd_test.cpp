@@ -1,5 +1,6 @@
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
+#include "app/UndoRecorder.h"
 #include "file/ChannelFile.h"
 #include "link/PtyRadio.h"
 #include "link/VirtualRadio.h"
@@ -238,6 +239,8 @@ void EndToEndTest::readThenWriteTheVirtualRadio()
     QVERIFY(!seen.warningShown);
     const QStringList written = snapshot(c);
     c.clearChannels();
+    // As if saved: the read has no unsaved changes to ask about.
+    w.undoRecorder().setClean();
     runTransferWhenShown(w, &seen);
     w.readRadio();
     QVERIFY(seen.result.ok());
@@ -258,6 +261,7 @@ void EndToEndTest::failedReadChangesNothing()
 
     w.config().setField(5, RxFreq, QStringLiteral("438.00000"));
     w.config().applyNewChannelDefaults(5);
+    w.undoRecorder().setClean();
     const QStringList before = snapshot(w.config());
     w.choosePortName(pty.devicePath());
     QCOMPARE(w.portName(), pty.devicePath());
@@ -293,11 +297,11 @@ void EndToEndTest::savedFileOpensAgain()
     QVERIFY(QFile::remove(settingsPath()));
     start();
     RadioConfig &fresh = m_window->config();
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("ORT-Kestra"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("ORT-Kestra[*]"));
     error = ChannelFile::open(fresh, path);
     QVERIFY2(error.ok(), qPrintable(error.text()));
     QCOMPARE(snapshot(fresh), saved);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("ORT-Kestra    [400-470MHz]"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("ORT-Kestra    [400-470MHz][*]"));
     QCOMPARE(tableText(m_window->channelTablePage(), 10, 1), QStringLiteral("LOCAL"));
     QCOMPARE(child<QComboBox>(m_window->optionsPage(), "TOT")->currentIndex(), 3);
     auto *callList = child<QTableWidget>(m_window->dtmfPage(), "callList");

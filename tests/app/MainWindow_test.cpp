@@ -1,5 +1,6 @@
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
+#include "app/UndoRecorder.h"
 #include "model/RadioConfig.h"
 #include "ui/ChannelTablePage.h"
 
@@ -97,9 +98,11 @@ void MainWindowTest::menus_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("file") << "文件(&F)" << QStringList{"新建(&N)", "打开(&O)", "保存(&S)", "-", "退出(&E)"};
+    QTest::newRow("file") << "文件(&F)"
+                          << QStringList{"新建(&N)", "打开(&O)", "保存(&S)", "-", "导入CSV(&I)...", "导出CSV(&T)...", "-", "退出(&E)"};
     QTest::newRow("edit") << "编辑(&P)"
-                          << QStringList{"撤销(&U)", "重做(&D)", "-", "插入信道", "信道排序", "-", "频率读出(&R)", "频率写入(&W)", "-", "信道编辑(&E)", "功能选项(&Y)", "DTMF", "-",
+                          << QStringList{"撤销(&U)", "重做(&D)", "-", "复制信道(&C)", "粘贴信道(&V)", "插入信道", "信道排序", "-",
+                                         "频率读出(&R)", "频率写入(&W)", "-", "信道编辑(&E)", "功能选项(&Y)", "DTMF", "-",
                                          "信道", "侧键设定", "-", "其它功能(&T)"};
     QTest::newRow("options") << "选项" << QStringList{"通信端口(&C)", "通信方式", "Language", "皮肤(&S)", "保存通信记录(&L)"};
     QTest::newRow("ports") << "通信端口(&C)" << QStringList{"COM(&1) *", "COM(&2)", "COM(&3)", "COM(&4)"};
@@ -122,7 +125,7 @@ void MainWindowTest::menus()
 void MainWindowTest::firstRunWritesEmptyLists()
 {
     auto window = openWindow();
-    QCOMPARE(window->windowTitle(), QStringLiteral("ORT-Kestra"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("ORT-Kestra[*]"));
     QCOMPARE(window->size(), QSize(798, 596));
     QCOMPARE(window->portNumber(), 1);
     QCOMPARE(window->skinNumber(), 1);
@@ -178,7 +181,7 @@ void MainWindowTest::storedChoicesAreReplayed()
     QCOMPARE(window->config().isSingleHead(), singleHead);
     QCOMPARE(window->skinNumber(), skin);
     QVERIFY(a.skins[size_t(skin - 1)]->isChecked());
-    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->windowTitle(), caption + "[*]");
 }
 
 void MainWindowTest::portChoiceSurvivesRestart()
@@ -204,6 +207,8 @@ void MainWindowTest::newCancelThenOk()
     ConfirmDialog *dialog = window->confirmDialog();
     edit(c);
     const QStringList edited = editedFields(c);
+    // Saved: New asks only whether to reset.
+    window->undoRecorder().setClean();
 
     window->actions().newFile->trigger();
     QVERIFY(dialog->isVisible());
@@ -226,6 +231,7 @@ void MainWindowTest::warningAfterCancelledNewOnlyAcknowledges()
     ConfirmDialog *dialog = window->confirmDialog();
     edit(window->config());
     const QStringList edited = editedFields(window->config());
+    window->undoRecorder().setClean();
 
     window->newConfiguration();
     dialog->cancelButton()->click();

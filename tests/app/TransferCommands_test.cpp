@@ -1,5 +1,6 @@
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
+#include "app/UndoRecorder.h"
 #include "model/RadioConfig.h"
 #include "ui/TransferWindow.h"
 
@@ -73,6 +74,8 @@ void TransferCommandsTest::writeThenReadTheVirtualRadio()
     QVERIFY2(result.ok(), qPrintable(result.describe()));
 
     config.clearChannels();
+    // As if saved: the read has no unsaved changes to ask about.
+    w.undoRecorder().setClean();
     pressStartWhenShown(w, &result);
     w.readRadio();
     QVERIFY(result.ok());

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -66,16 +67,36 @@ void typeChannel(MainWindow &w, int channel, const QString &digits)
     QTest::keyClick(w.channelTablePage()->frequencyEditor(), Qt::Key_Return);
 }
 
-void readVirtualRadio(MainWindow &w)
+// Discards unsaved changes when asked, then presses start once the transfer window is up.
+void runTransferWhenShown(MainWindow &w)
 {
-    w.choosePortName(QStringLiteral("virtual"));
     QTimer::singleShot(0, &w, [&w] {
+        if (auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            question->button(QMessageBox::Discard)->click();
+            runTransferWhenShown(w);
+            return;
+        }
         auto *transfer = w.findChild<TransferWindow *>();
         QVERIFY(transfer);
         QObject::connect(transfer, &TransferWindow::runFinished, transfer, [transfer] { transfer->closeButton()->click(); });
         transfer->startButton()->click();
     });
+}
+
+void readVirtualRadio(MainWindow &w)
+{
+    w.choosePortName(QStringLiteral("virtual"));
+    runTransferWhenShown(w);
     w.readRadio();
+}
+
+void discardWhenAsked(MainWindow &w)
+{
+    QTimer::singleShot(0, &w, [] {
+        auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(question);
+        question->button(QMessageBox::Discard)->click();
+    });
 }
 
 } // namespace
@@ -91,6 +112,7 @@ private slots:
     void hundredsOfSteps();
     void callListReplaceIsUndone();
     void menuEntriesFollowTheStack();
+    void languageAndCableAreNoSteps();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -154,8 +176,8 @@ void UndoTest::everyActionUndoesToWhereItStarted()
              w.confirmDialog()->okButton()->click();
          }},
         {"New", [](MainWindow &w) {
+             discardWhenAsked(w);
              w.actions().newFile->trigger();
-             w.confirmDialog()->okButton()->click();
          }},
     };
 
@@ -207,6 +229,17 @@ void UndoTest::eachCommandIsOneStep_data()
             endOfTurn();
         }
         emit autoAdd->released();
+    });
+    QTest::newRow("open a channel file") << Action([](MainWindow &w) {
+        RadioConfig other;
+        other.setValueTexts(w.config().valueTexts());
+        other.setField(40, RxFreq, QStringLiteral("440.00000"));
+        other.applyNewChannelDefaults(40);
+        other.setList(ListId::TOT, 5);
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("other.t06"));
+        QVERIFY(ChannelFile::save(other, path).ok());
+        QVERIFY(w.openPath(path));
     });
     QTest::newRow("insert") << Action([](MainWindow &w) {
         clickCell(w, 10, 2);
@@ -313,6 +346,36 @@ void UndoTest::menuEntriesFollowTheStack()
     QTest::keyClick(w.channelTablePage()->grid(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(w.channelTablePage()->grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(w.config().position(ListId::Squelch), 6);
+}
+
+// Switching the language or the cable changes the words and the VOX of the
+// channels, but is not an edit: nothing to undo, nothing unsaved. Steps from
+// before come back in the words of the new language.
+void UndoTest::languageAndCableAreNoSteps()
+{
+    MainWindow &w = *m_window;
+    RadioConfig &c = w.config();
+    c.setField(3, RxFreq, QStringLiteral("438.50000"));
+    c.applyNewChannelDefaults(3);
+    c.setField(3, Vox, c.valueTexts().OnText);
+    endOfTurn();
+    c.clearChannel(3);
+    endOfTurn();
+    QUndoStack &stack = w.undoRecorder().stack();
+    QCOMPARE(stack.count(), 2);
+
+    w.actions().english->trigger();
+    endOfTurn();
+    w.actions().singleHead->trigger();
+    endOfTurn();
+    QCOMPARE(stack.count(), 2);
+    QCOMPARE(stack.index(), 2);
+
+    w.actions().undo->trigger();
+    QCOMPARE(c.field(3, Power), QStringLiteral("High"));
+    QCOMPARE(c.field(3, Bandwidth), QStringLiteral("Wide"));
+    // The cable has no VOX: the channel comes back with it off.
+    QCOMPARE(c.field(3, Vox), QStringLiteral("OFF"));
 }
 
 QTEST_MAIN(UndoTest)

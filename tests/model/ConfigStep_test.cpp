@@ -179,6 +179,17 @@ void ConfigStepTest::singleHeadKeepsVoxOffOnUndo()
     step.undo(c);
     QCOMPARE(c.field(7, RxFreq), QStringLiteral("439.12500"));
     QCOMPARE(c.field(7, Vox), W.OffText);
+
+    // Also when the step was recorded in another language.
+    RadioConfig d;
+    fill(d);
+    d.setField(7, Vox, W.OnText);
+    const ConfigStep chinese = stepOf(d, [&] { d.clearChannel(7); });
+    QVERIFY(applyLanguage(d, englishWords()));
+    d.setCommMode(CommModeSingleHead);
+    chinese.undo(d);
+    QCOMPARE(d.field(7, Power), QStringLiteral("High"));
+    QCOMPARE(d.field(7, Vox), QStringLiteral("OFF"));
 }
 
 // Keys typed into one field become one step; anything else is a step of its own.
