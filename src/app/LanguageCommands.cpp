@@ -86,6 +86,7 @@ void MainWindow::showLanguage(const LoadedLanguage &loaded)
     texts.WriteButtonText = pack.text(PackText::WriteButton);
     texts.CloseButtonText = pack.text(PackText::CloseButton);
     texts.StopButtonText = pack.text(PackText::CancelButton);
+    texts.pack = pack;
     setMessageTexts(texts);
 }
 

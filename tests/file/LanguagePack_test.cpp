@@ -17,6 +17,14 @@ bool isUnusedNumber(int n)
     return unused.contains(n);
 }
 
+// Up to 151 the numbers are the packs' own set; above it they are texts the
+// program added, given out in blocks, each in use when the Chinese pack
+// holds it.
+bool isUsedNumber(int n, const LanguagePack &chinese)
+{
+    return n <= 151 ? !isUnusedNumber(n) : chinese.contains(n);
+}
+
 void writeFile(const QString &path, const QByteArray &data)
 {
     QFile f(path);
@@ -59,8 +67,10 @@ void LanguagePackTest::shippedPackHoldsEveryUsedNumber()
     LanguagePack pack;
     const Error error = pack.load(PackDir, name);
     QVERIFY2(error.ok(), qPrintable(error.text()));
+    LanguagePack chinese;
+    QVERIFY(chinese.load(PackDir, QStringLiteral("chinese")).ok());
     for (int n = 1; n <= PackText::Last; ++n) {
-        if (isUnusedNumber(n))
+        if (!isUsedNumber(n, chinese))
             QVERIFY2(!pack.contains(n), qPrintable(QStringLiteral("unused text %1 present").arg(n)));
         else
             QVERIFY2(!pack.text(n).isEmpty(), qPrintable(QStringLiteral("text %1 missing").arg(n)));
@@ -92,7 +102,7 @@ void LanguagePackTest::malformedPackIsRefusedAndKeepsTexts_data()
     QTest::newRow("no equals sign") << QByteArray("1=a\nhello\n") << QStringLiteral("t, line 2");
     QTest::newRow("not a number") << QByteArray("x1=a\n") << QStringLiteral("t, line 1");
     QTest::newRow("number zero") << QByteArray("0=a\n") << QStringLiteral("t, line 1");
-    QTest::newRow("number too large") << QByteArray("2=b\n152=a\n") << QStringLiteral("t, line 2");
+    QTest::newRow("number too large") << "2=b\n" + QByteArray::number(PackText::Last + 1) + "=a\n" << QStringLiteral("t, line 2");
     QTest::newRow("twice") << QByteArray("5=a\n6=b\n5=c\n") << QStringLiteral("t, line 3");
     QTest::newRow("not utf-8") << QByteArray("1=\xB9\xD8\xB1\xD5\n") << QStringLiteral("t");
 }
