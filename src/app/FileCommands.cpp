@@ -29,7 +29,7 @@ void MainWindow::openFile()
         return;
     remember(path);
     if (const Error error = ChannelFile::open(*m_config, path); error.failed()) {
-        showWarning(error.text());
+        showError(error);
         return;
     }
     m_channelTable->hideEditors();
@@ -46,5 +46,5 @@ void MainWindow::saveFile()
         return;
     remember(path);
     if (const Error error = ChannelFile::save(*m_config, path); error.failed())
-        showWarning(error.text());
+        showError(error);
 }

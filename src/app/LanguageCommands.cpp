@@ -63,7 +63,7 @@ void MainWindow::showLanguage(const LoadedLanguage &loaded)
     if (loaded.error.code == ErrorCode::PackMissing)
         return;
     if (loaded.error.failed()) {
-        showWarning(loaded.error.text());
+        showError(loaded.error);
         return;
     }
     const PackTexts pack = loaded.pack.texts();

@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/ConfirmDialog.h"
+#include "app/ErrorReport.h"
 #include "file/StartupLoader.h"
 #include "model/ChannelEditor.h"
 #include "model/RadioConfig.h"
@@ -246,11 +247,18 @@ void MainWindow::setMessageTexts(const MessageTexts &texts)
 {
     m_messages = texts;
     m_statusPanel->setText(StatusIndent + texts.StatusText);
+    m_confirm->setDetailsButtonText(texts.text(PackText::DetailsButton));
 }
 
-void MainWindow::showWarning(const QString &message)
+void MainWindow::showWarning(const QString &message, const QString &details)
 {
-    m_confirm->ask(m_messages.WarningCaption, message, AcknowledgeAction);
+    m_confirm->ask(m_messages.WarningCaption, message, AcknowledgeAction, details);
+}
+
+void MainWindow::showError(const Error &error)
+{
+    const ErrorReport report = errorReport(error, m_messages);
+    showWarning(report.message, report.details);
 }
 
 void MainWindow::newConfiguration()

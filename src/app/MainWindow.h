@@ -28,6 +28,7 @@ class SingleChannelPage;
 class SideKeyPage;
 class BandPage;
 class TransferSession;
+struct Error;
 
 // Page indices of the main page control.
 enum MainPage { ChannelTablePageIndex, OptionsPageIndex, DtmfPageIndex, SingleChannelPageIndex, SideKeyPageIndex, BandPageIndex, MainPageCount };
@@ -106,7 +107,10 @@ public:
     void setMessageTexts(const MessageTexts &texts);
 
     // The warning dialog with WarningCaption; its OK only acknowledges.
-    void showWarning(const QString &message);
+    // Details, when given, wait behind the dialog's Details button.
+    void showWarning(const QString &message, const QString &details = {});
+    // A failure as the warning: the pack's message, the Error in the details.
+    void showError(const Error &error);
 
     // The link of this window: its virtual radio keeps what was written to
     // it until the window closes (TransferCommands.cpp).

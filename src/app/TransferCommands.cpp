@@ -3,7 +3,6 @@
 #include "link/ReadProcedure.h"
 #include "link/TransferSession.h"
 #include "link/WriteProcedure.h"
-#include "model/HexText.h"
 #include "model/ImageDecoder.h"
 #include "model/RadioConfig.h"
 #include "model/WriteEncoder.h"
@@ -17,38 +16,30 @@
 
 namespace {
 
-QString failureMessage(const MessageTexts &texts, const RunResult &result)
-{
-    if (result.address < 0)
-        return texts.TransferErrorText;
-    return QStringLiteral("%1  [%2]").arg(texts.TransferErrorText, hexNumber(result.address, 4));
-}
-
 // The read and write commands share one launch: commit the table, test the
 // port, then the modal transfer window. `prepare` runs once the port check
-// has passed and FirstBandChannel is worked out; a message from it is shown
+// has passed and FirstBandChannel is worked out; a failure from it is shown
 // instead of the window. `procedure` runs on the worker thread, `succeeded`
 // on this thread after a successful run.
 void launchTransfer(MainWindow &window, QAction *command, const QString &startText, const Procedure &procedure,
                     const std::function<void()> &succeeded,
-                    const std::function<QString(int firstBandChannel)> &prepare = {})
+                    const std::function<Error(int firstBandChannel)> &prepare = {})
 {
     window.pages()->setCurrentIndex(ChannelTablePageIndex);
     window.channelTablePage()->commitEditors();
 
     TransferSession &session = window.transferSession();
     const QString port = window.portName();
-    if (session.checkPort(port).failed()) {
-        window.showWarning(window.messageTexts().PortErrorText);
+    if (const Error error = session.checkPort(port); error.failed()) {
+        window.showError(error);
         return;
     }
 
     // What the window works out when it is shown; the write needs it.
     const int firstBand = applyFirstBandChannel(window.config());
     if (prepare) {
-        const QString refusal = prepare(firstBand);
-        if (!refusal.isEmpty()) {
-            window.showWarning(refusal);
+        if (const Error refusal = prepare(firstBand); refusal.failed()) {
+            window.showError(refusal);
             return;
         }
     }
@@ -70,7 +61,7 @@ void launchTransfer(MainWindow &window, QAction *command, const QString &startTe
         if (result.ok())
             succeeded();
         else if (!result.cancelled())
-            window.showWarning(failureMessage(window.messageTexts(), result));
+            window.showError(result.error);
     });
     transfer.exec();
 }
@@ -97,7 +88,7 @@ void MainWindow::readRadio()
             // The configuration changes only now, when every block has arrived.
             const CodecStatus applied = applyImage(*image, *m_config);
             if (!applied)
-                showWarning(m_messages.TransferErrorText + QStringLiteral("  ") + applied.error.text());
+                showError(applied.error);
         });
 }
 
@@ -114,8 +105,8 @@ void MainWindow::writeRadio()
         [this, plan](int firstBand) {
             const CodecResult<WritePlan> encoded = encodeWriteBlocks(*m_config, firstBand);
             if (!encoded)
-                return m_messages.TransferErrorText + QStringLiteral("  ") + encoded.error.text();
+                return encoded.error;
             *plan = encoded.value;
-            return QString();
+            return Error();
         });
 }

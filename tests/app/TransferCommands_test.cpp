@@ -1,11 +1,14 @@
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
+#include "link/PtyRadio.h"
+#include "link/VirtualRadio.h"
 #include "model/RadioConfig.h"
 #include "ui/TransferWindow.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -34,7 +37,8 @@ class TransferCommandsTest : public QObject {
 private slots:
     void init();
     void writeThenReadTheVirtualRadio();
-    void missingPortShowsThePortError();
+    void portErrorNamesDeviceAndCause_data();
+    void portErrorNamesDeviceAndCause();
     void buttonsSpeakTheChosenLanguage();
     void portChoiceSurvivesRestart();
 
@@ -81,16 +85,42 @@ void TransferCommandsTest::writeThenReadTheVirtualRadio()
     QVERIFY(!w.confirmDialog()->isVisible());
 }
 
-void TransferCommandsTest::missingPortShowsThePortError()
+void TransferCommandsTest::portErrorNamesDeviceAndCause_data()
 {
+    QTest::addColumn<bool>("heldElsewhere");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("not found") << false << "not found" << "code: PortUnavailable";
+    QTest::newRow("in use") << true << "in use by another program" << "code: PortInUse";
+}
+
+void TransferCommandsTest::portErrorNamesDeviceAndCause()
+{
+    QFETCH(bool, heldElsewhere);
+    QFETCH(QString, cause);
+    QFETCH(QString, code);
     MainWindow &w = *m_window;
-    w.setMessageTexts({QStringLiteral("Warning"), QStringLiteral("Port error"), QStringLiteral("Transfer error"), {}, {}, {}});
-    w.choosePortName(QStringLiteral("/dev/kestra-none"));
+    w.actions().english->trigger();
+    VirtualRadio radio;
+    PtyRadio pty(radio);
+    QSerialPort holder;
+    QString device = QStringLiteral("/dev/kestra-none");
+    if (heldElsewhere) {
+        QString reason;
+        QVERIFY2(pty.open(&reason), qPrintable(reason));
+        device = pty.devicePath();
+        holder.setPortName(device);
+        QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
+    }
+    w.choosePortName(device);
+
     w.readRadio();
     QVERIFY(!w.findChild<TransferWindow *>());
-    QVERIFY(w.confirmDialog()->isVisible());
-    QCOMPARE(w.confirmDialog()->message(), QStringLiteral("Port error"));
-    QCOMPARE(w.confirmDialog()->pendingAction(), int(AcknowledgeAction));
+    ConfirmDialog *dialog = w.confirmDialog();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->message(), "Cannot open the serial port. Check the COM port setting.\n" + device + ": " + cause);
+    QCOMPARE(dialog->pendingAction(), int(AcknowledgeAction));
+    QVERIFY2(dialog->details().startsWith(code + "\nwhere: " + device), qPrintable(dialog->details()));
 }
 
 void TransferCommandsTest::buttonsSpeakTheChosenLanguage()
