@@ -33,6 +33,7 @@ void MainWindow::openFile()
         return;
     }
     m_channelTable->hideEditors();
+    reportOperation(m_messages.text(PackText::FileOpened).arg(QFileInfo(path).fileName()));
 }
 
 void MainWindow::saveFile()
@@ -47,4 +48,6 @@ void MainWindow::saveFile()
     remember(path);
     if (const Error error = ChannelFile::save(*m_config, path); error.failed())
         showError(error);
+    else
+        reportOperation(m_messages.text(PackText::FileSaved).arg(QFileInfo(path).fileName()));
 }

@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTime>
 #include <QToolBar>
 #include <QUrl>
 
@@ -65,6 +66,7 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     , m_sideKeys(new SideKeyPage(*m_config))
     , m_bands(new BandPage(*m_config))
     , m_statusPanel(new QLabel(StatusIndent))
+    , m_lastOperation(new QLabel)
 {
     m_pages->addTab(m_channelTable, QStringLiteral("信道编辑"));
     m_pages->addTab(m_options, QStringLiteral("功能选项"));
@@ -81,6 +83,8 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     initLanguageCommands();
     buildToolBar();
     statusBar()->addWidget(m_statusPanel, 1);
+    m_lastOperation->setContentsMargins(8, 0, 8, 0);
+    statusBar()->addPermanentWidget(m_lastOperation);
     statusBar()->setSizeGripEnabled(false);
 
     readSettings();
@@ -89,6 +93,7 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     m_confirm = new ConfirmDialog(this);
     connect(m_confirm, &ConfirmDialog::newConfirmed, this, &MainWindow::resetToNew);
     connect(m_confirm, &ConfirmDialog::clearChannelsConfirmed, this, &MainWindow::clearChannels);
+    initTransferCommands();
     connect(m_channelTable, &ChannelTablePage::clearChannelsRequested, this, &MainWindow::confirmClearChannels);
     connect(m_channelTable, &ChannelTablePage::channelPageRequested, this, [this](int channel) {
         m_singleChannel->setChannel(channel);
@@ -259,6 +264,11 @@ void MainWindow::showError(const Error &error)
 {
     const ErrorReport report = errorReport(error, m_messages);
     showWarning(report.message, report.details);
+}
+
+void MainWindow::reportOperation(const QString &what)
+{
+    m_lastOperation->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") + what);
 }
 
 void MainWindow::newConfiguration()

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QMainWindow>
 #include <array>
-#include <memory>
 
 class AboutBox;
 class ConfirmDialog;
@@ -27,7 +26,7 @@ class DtmfPage;
 class SingleChannelPage;
 class SideKeyPage;
 class BandPage;
-class TransferSession;
+class TransferController;
 struct Error;
 
 // Page indices of the main page control.
@@ -82,18 +81,13 @@ public:
     ~MainWindow() override;
 
     RadioConfig &config() { return *m_config; }
-    QTabWidget *pages() const { return m_pages; }
-    ChannelTablePage *channelTablePage() const { return m_channelTable; }
-    OptionsPage *optionsPage() const { return m_options; }
-    DtmfPage *dtmfPage() const { return m_dtmf; }
-    SingleChannelPage *singleChannelPage() const { return m_singleChannel; }
-    SideKeyPage *sideKeyPage() const { return m_sideKeys; }
-    BandPage *bandPage() const { return m_bands; }
 
     const MainActions &actions() const { return m_actions; }
     ConfirmDialog *confirmDialog() const { return m_confirm; }
     AboutBox *aboutBox() const { return m_about; }
     QLabel *statusPanel() const { return m_statusPanel; }
+    // The status bar's account of the last read, write, open or save.
+    QLabel *lastOperationPanel() const { return m_lastOperation; }
     const SettingsFile &settingsFile() const { return m_settingsFile; }
 
     int portNumber() const { return m_portNumber; }
@@ -111,10 +105,8 @@ public:
     void showWarning(const QString &message, const QString &details = {});
     // A failure as the warning: the pack's message, the Error in the details.
     void showError(const Error &error);
-
-    // The link of this window: its virtual radio keeps what was written to
-    // it until the window closes (TransferCommands.cpp).
-    TransferSession &transferSession();
+    // What was just done, with the time, in the status bar.
+    void reportOperation(const QString &what);
 
 public slots:
     // File menu and tool bar (FileCommands.cpp)
@@ -150,6 +142,8 @@ protected:
 private:
     // Language menu and first language (LanguageCommands.cpp).
     void initLanguageCommands();
+    // The read and write commands' controller (TransferCommands.cpp).
+    void initTransferCommands();
     void loadFirstLanguage();
     // Re-captions the windows from a language just loaded, or reports why it could not be.
     void showLanguage(const LoadedLanguage &loaded);
@@ -179,6 +173,7 @@ private:
     BandPage *m_bands;
     MainActions m_actions;
     QLabel *m_statusPanel;
+    QLabel *m_lastOperation;
     AboutBox *m_about = nullptr;
     ConfirmDialog *m_confirm = nullptr;
     MessageTexts m_messages;
@@ -187,5 +182,5 @@ private:
     int m_skinNumber = 1;
     bool m_shown = false;
     QString m_executableDir;
-    std::shared_ptr<TransferSession> m_transferSession; // shared: complete only where it is used
+    TransferController *m_transfers = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "app/ConfirmDialog.h"
+#include "WindowPages.h"
 #include "app/MainWindow.h"
 #include "model/RadioConfig.h"
 #include "ui/ChannelTablePage.h"
@@ -239,7 +240,7 @@ void MainWindowTest::clearChannelsLeavesSettings()
     const auto window = openWindow();
     RadioConfig &c = window->config();
     edit(c);
-    emit window->channelTablePage()->clearChannelsRequested();
+    emit pageOf<ChannelTablePage>(*window)->clearChannelsRequested();
     QCOMPARE(window->confirmDialog()->pendingAction(), int(ClearChannelsAction));
     window->confirmDialog()->okButton()->click();
     QCOMPARE(editedFields(c), (QStringList{"5", "on", "enabled", "2000", "123", "", ""}));
@@ -275,13 +276,13 @@ void MainWindowTest::pageCommandsAndStatusText()
     const auto window = openWindow();
     for (int page = MainPageCount - 1; page >= 0; --page) {
         window->actions().pages[size_t(page)]->trigger();
-        QCOMPARE(window->pages()->currentIndex(), page);
+        QCOMPARE(pageControl(*window)->currentIndex(), page);
     }
-    emit window->channelTablePage()->channelPageRequested(7);
-    QCOMPARE(window->pages()->currentIndex(), int(SingleChannelPageIndex));
+    emit pageOf<ChannelTablePage>(*window)->channelPageRequested(7);
+    QCOMPARE(pageControl(*window)->currentIndex(), int(SingleChannelPageIndex));
 
     window->show();
-    QCOMPARE(window->pages()->currentIndex(), int(ChannelTablePageIndex));
+    QCOMPARE(pageControl(*window)->currentIndex(), int(ChannelTablePageIndex));
     window->setMessageTexts({{}, {}, {}, {}, {}, QStringLiteral("Ready")});
     QCOMPARE(window->statusPanel()->text(), QStringLiteral("     Ready"));
 }
