@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "model/PackText.h"
+
 #include "app/UndoRecorder.h"
 #include "file/ChannelFile.h"
 #include "model/RadioConfig.h"
@@ -44,11 +46,12 @@ bool MainWindow::openPath(const QString &path)
     const Error error = ChannelFile::open(*m_config, path);
     m_undo->endStep();
     if (error.failed()) {
-        showWarning(error.text());
+        showError(error);
         return false;
     }
     m_channelTable->hideEditors();
     markUnchanged(path);
+    reportOperation(m_messages.text(PackText::FileOpened).arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -68,10 +71,11 @@ bool MainWindow::saveTo(const QString &path)
 {
     remember(path);
     if (const Error error = ChannelFile::save(*m_config, path); error.failed()) {
-        showWarning(error.text());
+        showError(error);
         return false;
     }
     markUnchanged(path);
+    reportOperation(m_messages.text(PackText::FileSaved).arg(QFileInfo(path).fileName()));
     return true;
 }
 

@@ -65,7 +65,7 @@ void MainWindow::showLanguage(const LoadedLanguage &loaded)
     if (loaded.error.code == ErrorCode::PackMissing)
         return;
     if (loaded.error.failed()) {
-        showWarning(loaded.error.text());
+        showError(loaded.error);
         return;
     }
     const PackTexts pack = loaded.pack.texts();
@@ -90,6 +90,7 @@ void MainWindow::showLanguage(const LoadedLanguage &loaded)
     texts.WriteButtonText = pack.text(PackText::WriteButton);
     texts.CloseButtonText = pack.text(PackText::CloseButton);
     texts.StopButtonText = pack.text(PackText::CancelButton);
+    texts.pack = pack;
     setMessageTexts(texts);
 }
 

@@ -4,6 +4,7 @@
 #include "app/ConfirmDialog.h"
 #include "app/UndoRecorder.h"
 #include "app/TransferLog.h"
+#include "app/ErrorReport.h"
 #include "file/StartupLoader.h"
 #include "model/ChannelEditor.h"
 #include "model/RadioConfig.h"
@@ -26,6 +27,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTime>
 #include <QToolBar>
 #include <QUrl>
 
@@ -71,6 +73,7 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     , m_bands(new BandPage(*m_config))
     , m_undo(new UndoRecorder(*m_config, this))
     , m_statusPanel(new QLabel(StatusIndent))
+    , m_lastOperation(new QLabel)
 {
     m_pages->addTab(m_channelTable, QStringLiteral("信道编辑"));
     m_pages->addTab(m_options, QStringLiteral("功能选项"));
@@ -88,6 +91,9 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     initLanguageCommands();
     buildToolBar();
     statusBar()->addWidget(m_statusPanel, 1);
+    m_lastOperation->setContentsMargins(8, 0, 8, 0);
+    statusBar()->addPermanentWidget(m_lastOperation);
+    statusBar()->setSizeGripEnabled(false);
 
     readSettings();
     // The band lists and the cable type the settings give are where editing starts.
@@ -97,6 +103,7 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     m_confirm = new ConfirmDialog(this);
     connect(m_confirm, &ConfirmDialog::newConfirmed, this, &MainWindow::resetToNew);
     connect(m_confirm, &ConfirmDialog::clearChannelsConfirmed, this, &MainWindow::clearChannels);
+    initTransferCommands();
     connect(m_channelTable, &ChannelTablePage::clearChannelsRequested, this, &MainWindow::confirmClearChannels);
     connect(m_channelTable, &ChannelTablePage::insertChannelRequested, this, &MainWindow::insertChannel);
     connect(m_channelTable, &ChannelTablePage::sortChannelsRequested, this, &MainWindow::sortChannels);
@@ -292,11 +299,23 @@ void MainWindow::setMessageTexts(const MessageTexts &texts)
 {
     m_messages = texts;
     m_statusPanel->setText(StatusIndent + texts.StatusText);
+    m_confirm->setDetailsButtonText(texts.text(PackText::DetailsButton));
 }
 
-void MainWindow::showWarning(const QString &message)
+void MainWindow::showWarning(const QString &message, const QString &details)
 {
-    m_confirm->ask(m_messages.WarningCaption, message, AcknowledgeAction);
+    m_confirm->ask(m_messages.WarningCaption, message, AcknowledgeAction, details);
+}
+
+void MainWindow::showError(const Error &error)
+{
+    const ErrorReport report = errorReport(error, m_messages);
+    showWarning(report.message, report.details);
+}
+
+void MainWindow::reportOperation(const QString &what)
+{
+    m_lastOperation->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") + what);
 }
 
 void MainWindow::newConfiguration()

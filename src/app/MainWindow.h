@@ -10,7 +10,6 @@
 #include <QList>
 #include <QMainWindow>
 #include <array>
-#include <memory>
 
 class AboutBox;
 class ConfirmDialog;
@@ -31,9 +30,10 @@ class DtmfPage;
 class SingleChannelPage;
 class SideKeyPage;
 class BandPage;
-class TransferSession;
 class UndoRecorder;
 class TransferLog;
+class TransferController;
+struct Error;
 
 // Page indices of the main page control.
 enum MainPage { ChannelTablePageIndex, OptionsPageIndex, DtmfPageIndex, SingleChannelPageIndex, SideKeyPageIndex, BandPageIndex, MainPageCount };
@@ -96,13 +96,6 @@ public:
     ~MainWindow() override;
 
     RadioConfig &config() { return *m_config; }
-    QTabWidget *pages() const { return m_pages; }
-    ChannelTablePage *channelTablePage() const { return m_channelTable; }
-    OptionsPage *optionsPage() const { return m_options; }
-    DtmfPage *dtmfPage() const { return m_dtmf; }
-    SingleChannelPage *singleChannelPage() const { return m_singleChannel; }
-    SideKeyPage *sideKeyPage() const { return m_sideKeys; }
-    BandPage *bandPage() const { return m_bands; }
 
     const MainActions &actions() const { return m_actions; }
     UndoRecorder &undoRecorder() const { return *m_undo; }
@@ -112,6 +105,8 @@ public:
     // What a paste skipped or changed, or which channels a copy or export
     // left out; nullptr until first needed.
     QMessageBox *report() const { return m_report; }
+    // The status bar's account of the last read, write, open or save.
+    QLabel *lastOperationPanel() const { return m_lastOperation; }
     const SettingsFile &settingsFile() const { return m_settingsFile; }
 
     int portNumber() const { return m_portNumber; }
@@ -125,11 +120,12 @@ public:
     void setMessageTexts(const MessageTexts &texts);
 
     // The warning dialog with WarningCaption; its OK only acknowledges.
-    void showWarning(const QString &message);
-
-    // The link of this window: its virtual radio keeps what was written to
-    // it until the window closes (TransferCommands.cpp).
-    TransferSession &transferSession();
+    // Details, when given, wait behind the dialog's Details button.
+    void showWarning(const QString &message, const QString &details = {});
+    // A failure as the warning: the pack's message, the Error in the details.
+    void showError(const Error &error);
+    // What was just done, with the time, in the status bar.
+    void reportOperation(const QString &what);
     // The trace of every run, kept and offered (TransferLog.cpp).
     TransferLog &transferLog() const { return *m_transferLog; }
 
@@ -199,6 +195,8 @@ protected:
 private:
     // Language menu and first language (LanguageCommands.cpp).
     void initLanguageCommands();
+    // The read and write commands' controller (TransferCommands.cpp).
+    void initTransferCommands();
     void loadFirstLanguage();
     // Re-captions the windows from a language just loaded, or reports why it could not be.
     void showLanguage(const LoadedLanguage &loaded);
@@ -247,6 +245,7 @@ private:
     CaptionList m_captions;
     PackTexts m_packTexts;
     QLabel *m_statusPanel;
+    QLabel *m_lastOperation;
     AboutBox *m_about = nullptr;
     ConfirmDialog *m_confirm = nullptr;
     QMessageBox *m_report = nullptr;
@@ -260,7 +259,7 @@ private:
     bool m_shown = false;
     bool m_geometryRestored = false;
     QString m_executableDir;
-    std::shared_ptr<TransferSession> m_transferSession; // shared: complete only where it is used
     TransferLog *m_transferLog = nullptr;
     PortEnumerator m_portEnumerator = systemPorts;
+    TransferController *m_transfers = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PackText.h"
+
 #include <QString>
 
 // The captions and one-line messages of the confirmation dialog and the status
@@ -18,4 +20,9 @@ struct MessageTexts {
     QString WriteButtonText = QStringLiteral("调整");
     QString CloseButtonText = QStringLiteral("关闭");
     QString StopButtonText = QStringLiteral("取消");
+
+    // The active pack, for the texts that say what happened (numbers 250 on).
+    PackTexts pack{};
+    // Text `number` of the pack; where the pack has none, its built-in text.
+    QString text(int number) const;
 };

@@ -60,7 +60,7 @@ void TransferLog::applyTexts(const PackTexts &pack)
     m_keep->setText(text(PackText::KeepTransferLog));
 }
 
-TransferWindow::Job TransferLog::traced(const QString &caption, const QString &port, const LinkOptions &link, TransferWindow::Job job)
+TransferController::Run TransferLog::traced(const QString &caption, const QString &port, const LinkOptions &link, TransferController::Run job)
 {
     const QString command = withoutMnemonic(caption);
     return [this, command, port, link, job = std::move(job)](RunControl &control) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/LinkEngine.h"
-#include "ui/TransferWindow.h"
+#include "app/TransferController.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -34,7 +34,7 @@ public:
 
     // Where a run starts: the job, tracing every run it makes. `caption`
     // names the command.
-    TransferWindow::Job traced(const QString &caption, const QString &port, const LinkOptions &link, TransferWindow::Job job);
+    TransferController::Run traced(const QString &caption, const QString &port, const LinkOptions &link, TransferController::Run run);
     // Where a run ends, on the window's thread: keeps the run's trace when
     // asked to, and after a failure offers it on `transferWindow`, once the
     // warning has been answered.

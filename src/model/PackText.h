@@ -194,7 +194,36 @@ enum : int {
     LineHeading = 216,
     ReportedLabel = 217,
 
-    Last = 151, // the last of the first texts
+    // Transfer outcomes, shown in the transfer window and the status bar
+    ChannelsRead = 250,    // %1 channels in use, %2 seconds
+    ChannelsWritten = 251, // %1 channels in use, %2 seconds
+    ReadCancelled = 252,
+    WriteCancelled = 253,
+    ReadFailed = 254,  // %1 what went wrong
+    WriteFailed = 255, // %1 what went wrong
+    FileOpened = 256,  // %1 file name
+    FileSaved = 257,   // %1 file name
+
+    // What went wrong, after the port's name or in a failed transfer's line
+    PortNotFoundCause = 258,
+    PortDeniedCause = 259, // %1 the group that may use the device
+    PortInUseCause = 260,
+    PortLostCause = 261,
+    NoAnswerCause = 262,
+    NotAcknowledgedCause = 263,
+    BlockRefusedCause = 264,  // %1 block address
+    BlockRepeatedCause = 265, // %1 block address
+    BlankBandMemoryCause = 266,
+
+    // Warning messages besides 59 and 60, followed by where it happened
+    WriteRefusedText = 267,
+    ReadUndecodableText = 268,
+    FileReadErrorText = 269,
+    FileWriteErrorText = 270,
+    PackErrorText = 271,
+    // The warning dialog's button that shows the failure in full
+    DetailsButton = 272,
+
     // The transfer log
     KeepTransferLog = 300,
     TransferLogTitle = 301,
@@ -207,6 +236,7 @@ enum : int {
     LogNotSaved = 308,
     LastTransferLogText = 308,
 
+    Last = 151, // the last of the first texts
     // The highest number a pack may hold: 300-349 are the transfer log's.
     MaxNumber = 349,
 };

@@ -1,11 +1,13 @@
 #include "ui/TransferWindow.h"
 
+#include "link/LinkEngine.h"
+#include "ui/PackCaptions.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -13,21 +15,26 @@ namespace {
 constexpr int ClientWidth = 332;
 constexpr int ClientHeight = 174;
 const QString StatusIndent = QStringLiteral("     ");
+// The gauge of a failed run.
+const QColor FailedColour(0xC6, 0x28, 0x28);
 
 } // namespace
 
 TransferWindow::TransferWindow(QWidget *parent)
-    : QDialog(parent), m_gauge(new QProgressBar), m_start(new QPushButton), m_stop(new QPushButton(QStringLiteral("取消"))),
-      m_close(new QPushButton(QStringLiteral("关闭"))), m_status(new QLabel)
+    : QDialog(parent), m_gauge(new QProgressBar), m_outcome(new QLabel), m_start(new QPushButton),
+      m_stop(new QPushButton(QStringLiteral("取消"))), m_close(new QPushButton(QStringLiteral("关闭"))), m_status(new QLabel)
 {
     qRegisterMetaType<RunResult>();
     setModal(true);
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedWidth(ClientWidth);
+    setMinimumHeight(ClientHeight);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_gauge->setRange(0, ProgressMaximum);
     m_gauge->setValue(0);
     m_gauge->setTextVisible(false);
+    m_outcome->setAlignment(Qt::AlignCenter);
+    m_outcome->setWordWrap(true);
     m_stop->setEnabled(false);
     m_status->setFrameShape(QFrame::StyledPanel);
 
@@ -41,90 +48,86 @@ TransferWindow::TransferWindow(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(m_gauge);
+    layout->addWidget(m_outcome);
     layout->addStretch();
     layout->addLayout(buttons);
     layout->addStretch();
     layout->addWidget(m_status);
+    resize(ClientWidth, ClientHeight);
 
-    connect(m_start, &QPushButton::clicked, this, &TransferWindow::start);
-    connect(m_stop, &QPushButton::clicked, this, &TransferWindow::stop);
+    connect(m_start, &QPushButton::clicked, this, [this] {
+        if (!m_running)
+            emit startRequested();
+    });
+    connect(m_stop, &QPushButton::clicked, this, &TransferWindow::stopRequested);
     connect(m_close, &QPushButton::clicked, this, &TransferWindow::reject);
 }
 
-TransferWindow::~TransferWindow()
+void TransferWindow::prepare(const QString &caption, const QString &startText)
 {
-    if (m_thread) {
-        m_control.cancel = true;
-        m_thread->wait();
-        delete m_thread;
-    }
-}
-
-void TransferWindow::prepare(const QString &caption, const QString &startText, Job job)
-{
-    setWindowTitle(caption);
+    setWindowTitle(withoutMnemonic(caption));
     m_start->setText(startText);
     m_start->setEnabled(true);
     m_gauge->setValue(0);
-    m_job = std::move(job);
+    m_outcome->clear();
+    setFailed(false);
 }
 
-void TransferWindow::setCloseText(const QString &text)
-{
-    m_close->setText(text);
-}
+void TransferWindow::setCloseText(const QString &text) { m_close->setText(text); }
 
-void TransferWindow::setStopText(const QString &text)
-{
-    m_stop->setText(text);
-}
+void TransferWindow::setStopText(const QString &text) { m_stop->setText(text); }
 
-void TransferWindow::setStatusText(const QString &text)
-{
-    m_status->setText(StatusIndent + text);
-}
+void TransferWindow::setStatusText(const QString &text) { m_status->setText(StatusIndent + text); }
 
-void TransferWindow::start()
+QString TransferWindow::outcome() const { return m_outcome->text(); }
+
+void TransferWindow::showStarted()
 {
-    if (m_thread || !m_job)
-        return;
+    m_running = true;
     m_start->setEnabled(false);
     m_stop->setEnabled(true);
     m_gauge->setValue(0);
-    m_control.cancel = false;
-    m_control.progress = [this](int count) {
-        QMetaObject::invokeMethod(m_gauge, [gauge = m_gauge, count] { gauge->setValue(count); }, Qt::QueuedConnection);
-    };
-    m_thread = QThread::create([this] { m_result = m_job(m_control); });
-    connect(m_thread, &QThread::finished, this, &TransferWindow::finish, Qt::QueuedConnection);
-    m_thread->start();
+    m_outcome->clear();
+    setFailed(false);
 }
 
-void TransferWindow::stop()
-{
-    m_control.cancel = true;
-}
+void TransferWindow::showProgress(int count) { m_gauge->setValue(count); }
 
-void TransferWindow::finish()
+void TransferWindow::showFinished(const RunResult &result, const QString &outcome)
 {
-    m_thread->wait();
-    delete m_thread;
-    m_thread = nullptr;
+    m_running = false;
+    if (result.ok())
+        m_gauge->setValue(m_gauge->maximum());
+    else if (result.cancelled())
+        m_gauge->setValue(0);
+    setFailed(!result.ok() && !result.cancelled());
+    m_outcome->setText(outcome);
     m_stop->setEnabled(false);
     m_start->setEnabled(true);
     m_start->setFocus();
-    emit runFinished(m_result);
+    emit runFinished(result);
+}
+
+void TransferWindow::setFailed(bool failed)
+{
+    if (!failed) {
+        m_gauge->setPalette(QPalette()); // the look's own colours again
+        return;
+    }
+    QPalette palette = m_gauge->palette();
+    palette.setColor(QPalette::Highlight, FailedColour);
+    m_gauge->setPalette(palette);
 }
 
 void TransferWindow::reject()
 {
-    if (!isRunning())
+    if (!m_running)
         QDialog::reject();
 }
 
 void TransferWindow::closeEvent(QCloseEvent *event)
 {
-    if (isRunning())
+    if (m_running)
         event->ignore();
     else
         QDialog::closeEvent(event);

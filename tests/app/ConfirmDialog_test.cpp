@@ -1,5 +1,7 @@
 #include "app/ConfirmDialog.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -10,6 +12,8 @@ private slots:
     void askShowsCaptionMessageAndCode();
     void answer_data();
     void answer();
+    void detailsWaitBehindTheirButton();
+    void longMessageFits();
 };
 
 void ConfirmDialogTest::askShowsCaptionMessageAndCode()
@@ -66,6 +70,58 @@ void ConfirmDialogTest::answer()
     QCOMPARE(newSpy.count(), newSignals);
     QCOMPARE(clearSpy.count(), clearSignals);
     QCOMPARE(dialog.pendingAction(), codeAfter);
+}
+
+void ConfirmDialogTest::detailsWaitBehindTheirButton()
+{
+    ConfirmDialog dialog;
+    dialog.setDetailsButtonText(QStringLiteral("Details"));
+    dialog.ask(QStringLiteral("Warning"), QStringLiteral("Cannot open the serial port."), AcknowledgeAction,
+               QStringLiteral("code: PortUnavailable\nwhere: COM2"));
+    QCOMPARE(dialog.message(), QStringLiteral("Cannot open the serial port."));
+    QCOMPARE(dialog.details(), QStringLiteral("code: PortUnavailable\nwhere: COM2"));
+    QVERIFY(dialog.detailsButton()->isVisible());
+    QCOMPARE(dialog.detailsButton()->text(), QStringLiteral("Details"));
+    QVERIFY(!dialog.detailsView()->isVisible());
+    QCOMPARE(dialog.size(), QSize(334, 161));
+
+    dialog.detailsButton()->click();
+    QVERIFY(dialog.detailsView()->isVisible());
+    QVERIFY(dialog.height() > 161);
+    // Below the buttons, whole.
+    QVERIFY(dialog.detailsView()->y() > dialog.okButton()->geometry().bottom());
+    QVERIFY(dialog.detailsView()->geometry().bottom() < dialog.height());
+    QCOMPARE(dialog.detailsView()->toPlainText(), dialog.details());
+    dialog.detailsButton()->click();
+    QVERIFY(!dialog.detailsView()->isVisible());
+    QCOMPARE(dialog.size(), QSize(334, 161));
+
+    // The next warning starts folded; a question has no details at all.
+    dialog.detailsButton()->click();
+    dialog.ask(QStringLiteral("Warning"), QStringLiteral("again"), AcknowledgeAction, QStringLiteral("more"));
+    QVERIFY(!dialog.detailsView()->isVisible());
+    dialog.ask(QStringLiteral("Confirm"), QStringLiteral("Continue?"), NewAction);
+    QVERIFY(!dialog.detailsButton()->isVisible());
+    QCOMPARE(dialog.details(), QString());
+}
+
+void ConfirmDialogTest::longMessageFits()
+{
+    ConfirmDialog dialog;
+    // More lines than the folded dialog has room for in any font.
+    QStringList lines{QStringLiteral("Cannot open the serial port. Check the COM port setting.")};
+    for (int i = 0; i < 9; ++i)
+        lines.append(QStringLiteral("/dev/serial/by-id/usb-Prolific_Technology_Inc._USB-Serial_Controller-if00-port%1").arg(i));
+    const QString message = lines.join('\n');
+    dialog.ask(QStringLiteral("Warning"), message, AcknowledgeAction);
+    QLabel *label = nullptr;
+    for (QLabel *candidate : dialog.findChildren<QLabel *>())
+        if (candidate->text() == message)
+            label = candidate;
+    QVERIFY(label);
+    QCOMPARE(dialog.width(), 334);
+    QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+             qPrintable(QStringLiteral("%1 < %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
 }
 
 QTEST_MAIN(ConfirmDialogTest)

@@ -1,5 +1,6 @@
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
+#include "WindowPages.h"
 #include "app/UndoRecorder.h"
 #include "model/RadioConfig.h"
 #include "ui/ChannelTablePage.h"
@@ -28,7 +29,7 @@ void addChannel(RadioConfig &c, int n, const QString &freq, const QString &alias
 
 void clickCell(MainWindow &w, int column, int channel)
 {
-    QTableView *grid = w.channelTablePage()->grid();
+    QTableView *grid = pageOf<ChannelTablePage>(w)->grid();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(channel - 1, column)).center());
 }
@@ -74,9 +75,9 @@ void EditCommandsTest::insertAtTheCurrentChannel()
     RadioConfig &c = w.config();
     clickCell(w, 10, 2);
     // The alias editor over channel 2 goes: another channel is under it now.
-    QVERIFY(w.channelTablePage()->aliasEditor()->isVisible());
+    QVERIFY(pageOf<ChannelTablePage>(w)->aliasEditor()->isVisible());
     w.actions().insertChannel->trigger();
-    QVERIFY(!w.channelTablePage()->aliasEditor()->isVisible());
+    QVERIFY(!pageOf<ChannelTablePage>(w)->aliasEditor()->isVisible());
     QVERIFY(c.channel(2).isEmpty());
     QCOMPARE(c.field(3, Alias), QStringLiteral("A"));
     QCOMPARE(c.field(5, RxFreq), QStringLiteral("437.00000"));
@@ -109,9 +110,9 @@ void EditCommandsTest::sortFromAnotherPage()
 {
     MainWindow &w = *m_window;
     RadioConfig &c = w.config();
-    w.pages()->setCurrentIndex(OptionsPageIndex);
+    pageControl(w)->setCurrentIndex(OptionsPageIndex);
     w.actions().sortChannels->trigger();
-    QCOMPARE(w.pages()->currentIndex(), int(ChannelTablePageIndex));
+    QCOMPARE(pageControl(w)->currentIndex(), int(ChannelTablePageIndex));
     const QStringList sorted{c.field(1, RxFreq), c.field(2, RxFreq), c.field(3, RxFreq), c.field(4, RxFreq)};
     QCOMPARE(sorted, (QStringList{"437.00000", "438.00000", "439.00000", ""}));
 }
@@ -123,12 +124,12 @@ void EditCommandsTest::copyTheChosenRows()
     MainWindow &w = *m_window;
     QApplication::clipboard()->clear();
     clickCell(w, 5, 1);
-    QTableView *grid = w.channelTablePage()->grid();
+    QTableView *grid = pageOf<ChannelTablePage>(w)->grid();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       grid->visualRect(grid->model()->index(3, 5)).center());
     // Choosing rows toggles no power.
     QCOMPARE(w.config().field(4, Power), w.config().valueTexts().HighText);
-    QCOMPARE(w.channelTablePage()->selectedChannels(), (QVector<int>{1, 4}));
+    QCOMPARE(pageOf<ChannelTablePage>(w)->selectedChannels(), (QVector<int>{1, 4}));
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
@@ -148,7 +149,7 @@ void EditCommandsTest::pasteAtTheCurrentChannel()
                                                       "118.1\tair\tAM\n"
                                                       "439\tTWO\tNFM\n"));
     clickCell(w, 1, 10);
-    QTest::keyClick(w.channelTablePage()->grid(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(pageOf<ChannelTablePage>(w)->grid(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(c.field(10, RxFreq), QStringLiteral("438.50000"));
     QCOMPARE(c.field(10, Alias), QStringLiteral("ONE"));
     QCOMPARE(c.field(11, Bandwidth), c.valueTexts().NarrowText);
@@ -170,14 +171,14 @@ void EditCommandsTest::keysInATextFieldStayThere()
 {
     MainWindow &w = *m_window;
     QApplication::clipboard()->setText(QStringLiteral("KESTRA"));
-    w.pages()->setCurrentIndex(OptionsPageIndex);
-    auto *message = w.optionsPage()->findChild<QLineEdit *>(QStringLiteral("OPEN MSG NAM"));
+    pageControl(w)->setCurrentIndex(OptionsPageIndex);
+    auto *message = pageOf<OptionsPage>(w)->findChild<QLineEdit *>(QStringLiteral("OPEN MSG NAM"));
     QVERIFY(message);
     message->setFocus();
     QTest::keyClick(message, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w.config().text(TextId::OpenMsgNam), QStringLiteral("KESTRA"));
     QVERIFY(w.config().channel(5).isEmpty());
-    QCOMPARE(w.pages()->currentIndex(), int(OptionsPageIndex));
+    QCOMPARE(pageControl(w)->currentIndex(), int(OptionsPageIndex));
 }
 
 QTEST_MAIN(EditCommandsTest)

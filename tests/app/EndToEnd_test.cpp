@@ -1,4 +1,5 @@
 #include "app/ConfirmDialog.h"
+#include "WindowPages.h"
 #include "app/MainWindow.h"
 #include "app/UndoRecorder.h"
 #include "file/ChannelFile.h"
@@ -146,8 +147,8 @@ void EndToEndTest::typedChannelShowsOnBothPages()
 {
     MainWindow &w = *m_window;
     RadioConfig &c = w.config();
-    ChannelTablePage *table = w.channelTablePage();
-    QCOMPARE(w.pages()->tabText(ChannelTablePageIndex), QStringLiteral("信道编辑(&E)"));
+    ChannelTablePage *table = pageOf<ChannelTablePage>(w);
+    QCOMPARE(pageControl(w)->tabText(ChannelTablePageIndex), QStringLiteral("信道编辑(&E)"));
     QCOMPARE(c.valueTexts(), ValueTexts::simplifiedChinese());
 
     QTest::mouseClick(table->grid()->viewport(), Qt::LeftButton, {}, cellCentre(table->grid(), 1, 1));
@@ -162,8 +163,8 @@ void EndToEndTest::typedChannelShowsOnBothPages()
     QCOMPARE(row, (QStringList{"禁用", "438.50000", "禁用", "高功率", "宽带", "启用"}));
 
     QTest::mouseDClick(table->grid()->viewport(), Qt::LeftButton, {}, cellCentre(table->grid(), 11, 1));
-    QCOMPARE(w.pages()->currentIndex(), int(SingleChannelPageIndex));
-    QWidget *page = w.pages()->currentWidget();
+    QCOMPARE(pageControl(w)->currentIndex(), int(SingleChannelPageIndex));
+    QWidget *page = pageControl(w)->currentWidget();
     QCOMPARE(child<QSpinBox>(page, "channelNumber")->value(), 1);
     QCOMPARE(child<QLineEdit>(page, "rxFreq")->text(), QStringLiteral("438.50000"));
     auto *power = child<QComboBox>(page, "power");
@@ -201,7 +202,7 @@ void EndToEndTest::readThenWriteTheVirtualRadio()
     QVERIFY(!seen.warningShown);
     QVERIFY(!w.confirmDialog()->isVisible());
 
-    ChannelTablePage *table = w.channelTablePage();
+    ChannelTablePage *table = pageOf<ChannelTablePage>(w);
     QCOMPARE(tableText(table, 1, 1), QStringLiteral("438.50000"));
     QCOMPARE(tableText(table, 4, 1), QStringLiteral("67.0"));
     QCOMPARE(tableText(table, 10, 2), QStringLiteral("PMR-1"));
@@ -212,19 +213,19 @@ void EndToEndTest::readThenWriteTheVirtualRadio()
     const QStringList read = snapshot(c);
     w.actions().pages[SingleChannelPageIndex]->trigger();
     for (int n : {1, 2, 4, 3})
-        w.singleChannelPage()->setChannel(n);
+        pageOf<SingleChannelPage>(w)->setChannel(n);
     QCOMPARE(snapshot(c), read);
-    QWidget *page = w.singleChannelPage();
+    QWidget *page = pageOf<SingleChannelPage>(w);
     QCOMPARE(child<QLineEdit>(page, "rxFreq")->text(), QStringLiteral("439.12500"));
     QCOMPARE(child<QLineEdit>(page, "txFreq")->text(), QStringLiteral("431.52500"));
     QCOMPARE(child<QComboBox>(page, "rxTone")->currentText(), QStringLiteral("D023N"));
     QCOMPARE(child<QLineEdit>(page, "alias")->text(), QStringLiteral("RPT-1"));
 
     // Options and DTMF pages show what was read.
-    QCOMPARE(child<QLineEdit>(w.optionsPage(), "OPEN MSG NAM")->text(), QStringLiteral("KESTRA"));
-    QCOMPARE(child<QLineEdit>(w.dtmfPage(), "BOT")->text(), QStringLiteral("123"));
+    QCOMPARE(child<QLineEdit>(pageOf<OptionsPage>(w), "OPEN MSG NAM")->text(), QStringLiteral("KESTRA"));
+    QCOMPARE(child<QLineEdit>(pageOf<DtmfPage>(w), "BOT")->text(), QStringLiteral("123"));
     QCOMPARE(c.text(TextId::Call0), QStringLiteral("101"));
-    auto *callList = child<QTableWidget>(w.dtmfPage(), "callList");
+    auto *callList = child<QTableWidget>(pageOf<DtmfPage>(w), "callList");
     QVERIFY(callList);
     QCOMPARE(callList->item(0, 1)->text(), QStringLiteral("101"));
 
@@ -302,9 +303,9 @@ void EndToEndTest::savedFileOpensAgain()
     QVERIFY2(error.ok(), qPrintable(error.text()));
     QCOMPARE(snapshot(fresh), saved);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("ORT-Kestra    [400-470MHz][*]"));
-    QCOMPARE(tableText(m_window->channelTablePage(), 10, 1), QStringLiteral("LOCAL"));
-    QCOMPARE(child<QComboBox>(m_window->optionsPage(), "TOT")->currentIndex(), 3);
-    auto *callList = child<QTableWidget>(m_window->dtmfPage(), "callList");
+    QCOMPARE(tableText(pageOf<ChannelTablePage>(*m_window), 10, 1), QStringLiteral("LOCAL"));
+    QCOMPARE(child<QComboBox>(pageOf<OptionsPage>(*m_window), "TOT")->currentIndex(), 3);
+    auto *callList = child<QTableWidget>(pageOf<DtmfPage>(*m_window), "callList");
     QCOMPARE(callList->item(4, 1)->text(), QStringLiteral("777"));
 }
 
@@ -313,7 +314,7 @@ void EndToEndTest::newResetsEverythingCancelNothing()
     MainWindow &w = *m_window;
     RadioConfig &c = w.config();
     readVirtualRadio(w);
-    w.singleChannelPage()->setChannel(3);
+    pageOf<SingleChannelPage>(w)->setChannel(3);
     const QStringList edited = snapshot(c);
 
     w.actions().newFile->trigger();
@@ -325,30 +326,30 @@ void EndToEndTest::newResetsEverythingCancelNothing()
     w.confirmDialog()->okButton()->click();
     for (int n = 1; n <= ChannelCount; ++n)
         QVERIFY2(c.channel(n) == ChannelRecord(), qPrintable(QString::number(n)));
-    QCOMPARE(tableText(w.channelTablePage(), 0, 1), QStringLiteral("001"));
-    QCOMPARE(tableText(w.channelTablePage(), 11, 199), QStringLiteral(">>"));
-    QCOMPARE(child<QSpinBox>(w.singleChannelPage(), "channelNumber")->value(), 1);
+    QCOMPARE(tableText(pageOf<ChannelTablePage>(w), 0, 1), QStringLiteral("001"));
+    QCOMPARE(tableText(pageOf<ChannelTablePage>(w), 11, 199), QStringLiteral(">>"));
+    QCOMPARE(child<QSpinBox>(pageOf<SingleChannelPage>(w), "channelNumber")->value(), 1);
     QCOMPARE(c.text(TextId::Call0), QStringLiteral("1000"));
-    auto *callList = child<QTableWidget>(w.dtmfPage(), "callList");
+    auto *callList = child<QTableWidget>(pageOf<DtmfPage>(w), "callList");
     QCOMPARE(callList->item(0, 1)->text(), QStringLiteral("1000"));
     for (int row = 1; row < 10; ++row)
         QVERIFY(!callList->item(row, 1) || callList->item(row, 1)->text().isEmpty());
-    QCOMPARE(child<QLineEdit>(w.optionsPage(), "OPEN MSG NAM")->text(), QString());
+    QCOMPARE(child<QLineEdit>(pageOf<OptionsPage>(w), "OPEN MSG NAM")->text(), QString());
 }
 
 void EndToEndTest::languageSwitchFollowsEverywhere()
 {
     MainWindow &w = *m_window;
     RadioConfig &c = w.config();
-    ChannelTablePage *table = w.channelTablePage();
+    ChannelTablePage *table = pageOf<ChannelTablePage>(w);
     c.setField(1, RxFreq, QStringLiteral("438.50000"));
     c.applyNewChannelDefaults(1);
     c.setList(ListId::TOT, 3);
-    auto *tot = child<QComboBox>(w.optionsPage(), "TOT");
-    auto *rxTone = child<QComboBox>(w.singleChannelPage(), "rxTone");
-    auto *power = child<QComboBox>(w.singleChannelPage(), "power");
+    auto *tot = child<QComboBox>(pageOf<OptionsPage>(w), "TOT");
+    auto *rxTone = child<QComboBox>(pageOf<SingleChannelPage>(w), "rxTone");
+    auto *power = child<QComboBox>(pageOf<SingleChannelPage>(w), "power");
     const QString chineseTot = tot->currentText();
-    const QString chineseTitle = w.pages()->tabText(ChannelTablePageIndex);
+    const QString chineseTitle = pageControl(w)->tabText(ChannelTablePageIndex);
 
     w.actions().english->trigger();
     QCOMPARE(QStringList({c.field(1, RxTone), c.field(1, Power), c.field(1, Bandwidth), c.field(1, ScanAdd)}),
@@ -361,7 +362,7 @@ void EndToEndTest::languageSwitchFollowsEverywhere()
     QCOMPARE(tot->currentIndex(), 3);
     QCOMPARE(tot->itemText(0), QStringLiteral("OFF"));
     QVERIFY(tot->currentText() != chineseTot);
-    QVERIFY(w.pages()->tabText(ChannelTablePageIndex) != chineseTitle);
+    QVERIFY(pageControl(w)->tabText(ChannelTablePageIndex) != chineseTitle);
     QVERIFY(w.actions().english->isChecked());
 
     w.actions().chinese->trigger();
@@ -370,7 +371,7 @@ void EndToEndTest::languageSwitchFollowsEverywhere()
     QCOMPARE(rxTone->itemText(0), QStringLiteral("禁用"));
     QCOMPARE(tot->currentIndex(), 3);
     QCOMPARE(tot->currentText(), chineseTot);
-    QCOMPARE(w.pages()->tabText(ChannelTablePageIndex), chineseTitle);
+    QCOMPARE(pageControl(w)->tabText(ChannelTablePageIndex), chineseTitle);
 }
 
 void EndToEndTest::singleHeadMode()
@@ -380,9 +381,9 @@ void EndToEndTest::singleHeadMode()
     c.setField(4, RxFreq, QStringLiteral("438.50000"));
     c.applyNewChannelDefaults(4);
     c.setField(4, Vox, c.valueTexts().OnText);
-    w.singleChannelPage()->setChannel(4);
+    pageOf<SingleChannelPage>(w)->setChannel(4);
     w.actions().pages[SingleChannelPageIndex]->trigger();
-    auto *vox = child<QCheckBox>(w.singleChannelPage(), "Vox");
+    auto *vox = child<QCheckBox>(pageOf<SingleChannelPage>(w), "Vox");
     QVERIFY(vox->isEnabled());
     QVERIFY(vox->isChecked());
 
@@ -391,10 +392,10 @@ void EndToEndTest::singleHeadMode()
     QVERIFY(!vox->isEnabled());
     QVERIFY(!vox->isChecked());
     w.actions().pages[OptionsPageIndex]->trigger();
-    QVERIFY(!child<QGroupBox>(w.optionsPage(), "voxGroup")->isVisible());
+    QVERIFY(!child<QGroupBox>(pageOf<OptionsPage>(w), "voxGroup")->isVisible());
 
     w.actions().dualHead->trigger();
-    QVERIFY(child<QGroupBox>(w.optionsPage(), "voxGroup")->isVisible());
+    QVERIFY(child<QGroupBox>(pageOf<OptionsPage>(w), "voxGroup")->isVisible());
     w.actions().pages[SingleChannelPageIndex]->trigger();
     QVERIFY(vox->isEnabled());
     QCOMPARE(c.field(4, Vox), c.valueTexts().OffText);

@@ -1,5 +1,6 @@
 #include "app/AboutBox.h"
 #include "app/ConfirmDialog.h"
+#include "WindowPages.h"
 #include "app/MainWindow.h"
 #include "model/RadioConfig.h"
 #include "ui/ChannelTablePage.h"
@@ -147,15 +148,15 @@ void LanguageCommandsTest::switchingRecaptionsAndRewritesChannels()
     QCOMPARE(w->actions().about->text(), QStringLiteral("&About..."));
     QCOMPARE(w->aboutBox()->windowTitle(), QStringLiteral("About..."));
     QCOMPARE(w->actions().toolNew->text(), QStringLiteral("New"));
-    QCOMPARE(w->pages()->tabText(ChannelTablePageIndex), QStringLiteral("Channel &Edit"));
-    QCOMPARE(w->pages()->tabText(DtmfPageIndex), QStringLiteral("DTMF"));
+    QCOMPARE(pageControl(*w)->tabText(ChannelTablePageIndex), QStringLiteral("Channel &Edit"));
+    QCOMPARE(pageControl(*w)->tabText(DtmfPageIndex), QStringLiteral("DTMF"));
     QCOMPARE(w->confirmDialog()->okButton()->text(), QStringLiteral("OK"));
     QCOMPARE(w->messageTexts().ConfirmCaption, QStringLiteral("Confirm"));
     QCOMPARE(w->messageTexts().ReadButtonText, QStringLiteral("Read"));
     QCOMPARE(w->statusPanel()->text(), QStringLiteral("     ORT-Kestra Programming Software"));
     QCOMPARE(w->actions().taiwan->text(), QStringLiteral("中文(繁體)"));
-    QCOMPARE(w->channelTablePage()->grid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("RX Freq"));
-    QCOMPARE(w->channelTablePage()->grid()->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("DTMF"));
+    QCOMPARE(pageOf<ChannelTablePage>(*w)->grid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("RX Freq"));
+    QCOMPARE(pageOf<ChannelTablePage>(*w)->grid()->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("DTMF"));
     const QStringList shown = captions(*w);
     for (const char *text : {"Squelch Level (SQL)", "Time-out Timer", "Function Opt&ions", "DTMF Duration [ms]",
                              "Begin of TX", "Remote Kill/Stun", "Side Keys", "Bands", "Band 2", "RX Range",
@@ -211,7 +212,7 @@ void LanguageCommandsTest::startsWithoutAnyPack()
     QCOMPARE(w->messageTexts().WarningCaption, QString());
     QCOMPARE(w->actions().fileMenu->title(), QStringLiteral("文件(&F)"));
     QCOMPARE(w->actions().about->text(), QStringLiteral("关于(&A)..."));
-    QCOMPARE(w->pages()->tabText(ChannelTablePageIndex), QStringLiteral("信道编辑"));
+    QCOMPARE(pageControl(*w)->tabText(ChannelTablePageIndex), QStringLiteral("信道编辑"));
     QCOMPARE(w->config().list(ListId::TOT).shownText(), QStringLiteral("3分钟"));
 
     w->actions().chinese->trigger();
@@ -239,7 +240,7 @@ void LanguageCommandsTest::textsBeyondTheFirstNumbers()
     config.setField(1, RxFreq, "438.50000");
     config.applyNewChannelDefaults(1);
     config.setField(1, TxCode, QStringLiteral("x7"));
-    w->pages()->setCurrentIndex(SingleChannelPageIndex);
+    pageControl(*w)->setCurrentIndex(SingleChannelPageIndex);
 
     w->loadLanguage(language);
     QCOMPARE(w->messageTexts().WriteButtonText, texts.at(0));

@@ -1,4 +1,5 @@
 #include "app/ConfirmDialog.h"
+#include "WindowPages.h"
 #include "app/MainWindow.h"
 #include "app/UndoRecorder.h"
 #include "model/RadioConfig.h"
@@ -249,7 +250,7 @@ void MainWindowTest::clearChannelsLeavesSettings()
     const auto window = openWindow();
     RadioConfig &c = window->config();
     edit(c);
-    emit window->channelTablePage()->clearChannelsRequested();
+    emit pageOf<ChannelTablePage>(*window)->clearChannelsRequested();
     QCOMPARE(window->confirmDialog()->pendingAction(), int(ClearChannelsAction));
     window->confirmDialog()->okButton()->click();
     QCOMPARE(editedFields(c), (QStringList{"5", "on", "enabled", "2000", "123", "", ""}));
@@ -285,13 +286,13 @@ void MainWindowTest::pageCommandsAndStatusText()
     const auto window = openWindow();
     for (int page = MainPageCount - 1; page >= 0; --page) {
         window->actions().pages[size_t(page)]->trigger();
-        QCOMPARE(window->pages()->currentIndex(), page);
+        QCOMPARE(pageControl(*window)->currentIndex(), page);
     }
-    emit window->channelTablePage()->channelPageRequested(7);
-    QCOMPARE(window->pages()->currentIndex(), int(SingleChannelPageIndex));
+    emit pageOf<ChannelTablePage>(*window)->channelPageRequested(7);
+    QCOMPARE(pageControl(*window)->currentIndex(), int(SingleChannelPageIndex));
 
     window->show();
-    QCOMPARE(window->pages()->currentIndex(), int(ChannelTablePageIndex));
+    QCOMPARE(pageControl(*window)->currentIndex(), int(ChannelTablePageIndex));
     window->setMessageTexts({{}, {}, {}, {}, {}, QStringLiteral("Ready")});
     QCOMPARE(window->statusPanel()->text(), QStringLiteral("     Ready"));
 }
@@ -300,7 +301,7 @@ void MainWindowTest::typedFrequencyWithoutBandIsKeptAndExplained()
 {
     const auto window = openWindow();
     window->show();
-    ChannelTablePage *page = window->channelTablePage();
+    ChannelTablePage *page = pageOf<ChannelTablePage>(*window);
     QTableView *grid = page->grid();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(0, RxFreqColumn)).center());

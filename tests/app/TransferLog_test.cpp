@@ -1,5 +1,6 @@
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
+#include "app/TransferController.h"
 #include "app/TransferLog.h"
 #include "app/TransferLogView.h"
 #include "file/TransferLogFolder.h"
@@ -111,7 +112,7 @@ void TransferLogTest::keepsALogOfEveryRunWhenAsked()
 // offers the log: to show, to copy, to save.
 void TransferLogTest::failedRunOffersItsLog()
 {
-    m_window->transferSession().virtualRadio().faults().silent = true;
+    m_window->findChild<TransferController *>()->session().virtualRadio().faults().silent = true;
     QString shown, copied, message;
     bool offeredWithTheWarning = true;
     QByteArray saved;

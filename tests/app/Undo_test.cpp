@@ -1,5 +1,6 @@
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
+#include "WindowPages.h"
 #include "app/UndoRecorder.h"
 #include "file/ChannelFile.h"
 #include "model/ChannelEditor.h"
@@ -37,7 +38,7 @@ QPoint cellCentre(QTableView *grid, int column, int channel)
 
 void clickCell(MainWindow &w, int column, int channel)
 {
-    QTableView *grid = w.channelTablePage()->grid();
+    QTableView *grid = pageOf<ChannelTablePage>(w)->grid();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, column, channel));
 }
 
@@ -56,15 +57,15 @@ void endOfTurn() { QCoreApplication::processEvents(); }
 
 void typeChannel(MainWindow &w, int channel, const QString &digits)
 {
-    w.pages()->setCurrentIndex(ChannelTablePageIndex);
+    pageControl(w)->setCurrentIndex(ChannelTablePageIndex);
     clickCell(w, 1, channel);
     // The first digit opens the editor over the cell; the rest go into it.
-    QTest::keyClick(w.channelTablePage()->grid(), digits.at(0).toLatin1());
+    QTest::keyClick(pageOf<ChannelTablePage>(w)->grid(), digits.at(0).toLatin1());
     for (QChar key : digits.mid(1)) {
         endOfTurn();
-        QTest::keyClick(w.channelTablePage()->frequencyEditor(), key.toLatin1());
+        QTest::keyClick(pageOf<ChannelTablePage>(w)->frequencyEditor(), key.toLatin1());
     }
-    QTest::keyClick(w.channelTablePage()->frequencyEditor(), Qt::Key_Return);
+    QTest::keyClick(pageOf<ChannelTablePage>(w)->frequencyEditor(), Qt::Key_Return);
 }
 
 // Discards unsaved changes when asked, then presses start once the transfer window is up.
@@ -152,27 +153,27 @@ void UndoTest::everyActionUndoesToWhereItStarted()
         {"toggle its power", [](MainWindow &w) { clickCell(w, 5, 5); }},
         {"choose a tone", [](MainWindow &w) {
              clickCell(w, 2, 5);
-             emit w.channelTablePage()->toneList()->activated(12);
+             emit pageOf<ChannelTablePage>(w)->toneList()->activated(12);
          }},
         {"auto-add", [](MainWindow &w) {
-             QPushButton *autoAdd = w.channelTablePage()->autoAddButton();
+             QPushButton *autoAdd = pageOf<ChannelTablePage>(w)->autoAddButton();
              emit autoAdd->pressed();
              endOfTurn();
              emit autoAdd->released();
          }},
-        {"move up", [](MainWindow &w) { button(w.channelTablePage(), QStringLiteral("信道上移"))->click(); }},
+        {"move up", [](MainWindow &w) { button(pageOf<ChannelTablePage>(w), QStringLiteral("信道上移"))->click(); }},
         {"delete", [](MainWindow &w) {
              clickCell(w, 1, 2);
-             button(w.channelTablePage(), QStringLiteral("删除信道"))->click();
+             button(pageOf<ChannelTablePage>(w), QStringLiteral("删除信道"))->click();
          }},
         {"options page", [](MainWindow &w) {
-             w.optionsPage()->findChild<QComboBox *>(QStringLiteral("TOT"))->setCurrentIndex(6);
+             pageOf<OptionsPage>(w)->findChild<QComboBox *>(QStringLiteral("TOT"))->setCurrentIndex(6);
          }},
         {"options check box that forces a list", [](MainWindow &w) {
              w.config().setSwitch(SwitchId::ExpFreq, true);
          }},
         {"clear channels", [](MainWindow &w) {
-             emit w.channelTablePage()->clearChannelsRequested();
+             emit pageOf<ChannelTablePage>(w)->clearChannelsRequested();
              w.confirmDialog()->okButton()->click();
          }},
         {"New", [](MainWindow &w) {
@@ -208,20 +209,20 @@ void UndoTest::eachCommandIsOneStep_data()
     QTest::addColumn<Action>("action");
     QTest::newRow("read") << Action(readVirtualRadio);
     QTest::newRow("clear channels") << Action([](MainWindow &w) {
-        emit w.channelTablePage()->clearChannelsRequested();
+        emit pageOf<ChannelTablePage>(w)->clearChannelsRequested();
         w.confirmDialog()->okButton()->click();
     });
     QTest::newRow("move down") << Action([](MainWindow &w) {
         clickCell(w, 1, 1);
-        button(w.channelTablePage(), QStringLiteral("信道下移"))->click();
+        button(pageOf<ChannelTablePage>(w), QStringLiteral("信道下移"))->click();
     });
     QTest::newRow("delete") << Action([](MainWindow &w) {
         clickCell(w, 1, 3);
-        button(w.channelTablePage(), QStringLiteral("删除信道"))->click();
+        button(pageOf<ChannelTablePage>(w), QStringLiteral("删除信道"))->click();
     });
     QTest::newRow("auto-add held for three channels") << Action([](MainWindow &w) {
         clickCell(w, 1, 3);
-        QPushButton *autoAdd = w.channelTablePage()->autoAddButton();
+        QPushButton *autoAdd = pageOf<ChannelTablePage>(w)->autoAddButton();
         emit autoAdd->pressed();
         endOfTurn();
         for (int tick = 0; tick < 2; ++tick) {
@@ -243,11 +244,11 @@ void UndoTest::eachCommandIsOneStep_data()
     });
     QTest::newRow("insert") << Action([](MainWindow &w) {
         clickCell(w, 10, 2);
-        button(w.channelTablePage(), QStringLiteral("插入信道"))->click();
+        button(pageOf<ChannelTablePage>(w), QStringLiteral("插入信道"))->click();
     });
     QTest::newRow("sort") << Action([](MainWindow &w) { w.actions().sortChannels->trigger(); });
     QTest::newRow("VFO/MR forces MR freq.") << Action([](MainWindow &w) {
-        w.optionsPage()->findChild<QComboBox *>(QStringLiteral("VFO/MR"))->setCurrentIndex(1);
+        pageOf<OptionsPage>(w)->findChild<QComboBox *>(QStringLiteral("VFO/MR"))->setCurrentIndex(1);
     });
 }
 
@@ -299,15 +300,15 @@ void UndoTest::hundredsOfSteps()
 void UndoTest::callListReplaceIsUndone()
 {
     MainWindow &w = *m_window;
-    w.pages()->setCurrentIndex(DtmfPageIndex);
-    auto *grid = w.dtmfPage()->findChild<QTableWidget *>(QStringLiteral("callList"));
+    pageControl(w)->setCurrentIndex(DtmfPageIndex);
+    auto *grid = pageOf<DtmfPage>(w)->findChild<QTableWidget *>(QStringLiteral("callList"));
     QVERIFY(grid);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 1)).center());
     QCOMPARE(w.config().text(TextId::Call0), QStringLiteral("1000"));
     QTest::keyClick(grid, '7');
     endOfTurn();
     for (char key : {'7', '9'}) {
-        QTest::keyClick(w.dtmfPage()->findChild<CallListEditor *>(), key);
+        QTest::keyClick(pageOf<DtmfPage>(w)->findChild<CallListEditor *>(), key);
         endOfTurn();
     }
     QCOMPARE(w.config().text(TextId::Call0), QStringLiteral("779"));
@@ -335,16 +336,16 @@ void UndoTest::menuEntriesFollowTheStack()
     QVERIFY(a.undo->isEnabled());
     QVERIFY(!a.redo->isEnabled());
     // The keys work from the channel table.
-    w.pages()->setCurrentIndex(ChannelTablePageIndex);
-    w.channelTablePage()->grid()->setFocus();
-    QTest::keyClick(w.channelTablePage()->grid(), Qt::Key_Z, Qt::ControlModifier);
+    pageControl(w)->setCurrentIndex(ChannelTablePageIndex);
+    pageOf<ChannelTablePage>(w)->grid()->setFocus();
+    QTest::keyClick(pageOf<ChannelTablePage>(w)->grid(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.config().position(ListId::Squelch), 2);
     QVERIFY(!a.undo->isEnabled());
     QVERIFY(a.redo->isEnabled());
-    QTest::keyClick(w.channelTablePage()->grid(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(pageOf<ChannelTablePage>(w)->grid(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(w.config().position(ListId::Squelch), 6);
-    QTest::keyClick(w.channelTablePage()->grid(), Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(w.channelTablePage()->grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(pageOf<ChannelTablePage>(w)->grid(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(pageOf<ChannelTablePage>(w)->grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(w.config().position(ListId::Squelch), 6);
 }
 

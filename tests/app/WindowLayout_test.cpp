@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "WindowPages.h"
 #include "ui/ChannelTablePage.h"
 
 #include <QCheckBox>
@@ -75,7 +76,7 @@ void WindowLayoutTest::growsAndTheTableShowsMoreRows()
     QCOMPARE(window.size(), QSize(798, 596));
     QVERIFY(window.minimumWidth() >= 798 && window.minimumHeight() >= 596);
     QVERIFY(window.maximumSize().width() > 1200 && window.maximumSize().height() > 900);
-    const QTableView *grid = window.channelTablePage()->grid();
+    const QTableView *grid = pageOf<ChannelTablePage>(window)->grid();
     const int rows = visibleRows(grid);
     const int gridWidth = grid->width();
 
@@ -126,7 +127,7 @@ void WindowLayoutTest::textsFitAtTheSmallestSize()
     window.resize(0, 0);
     QTRY_COMPARE(window.size(), window.minimumSize());
 
-    QTabWidget *pages = window.pages();
+    QTabWidget *pages = pageControl(window);
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
         QList<QTabWidget *> subPages = pages->currentWidget()->findChildren<QTabWidget *>();

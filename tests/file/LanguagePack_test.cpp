@@ -24,6 +24,14 @@ bool isUnusedNumber(int n)
     return unused.contains(n) || free;
 }
 
+// Up to 151 the numbers are the packs' own set; above it they are texts the
+// program added, given out in blocks, each in use when the Chinese pack
+// holds it.
+bool isUsedNumber(int n, const LanguagePack &chinese)
+{
+    return n <= 151 ? !isUnusedNumber(n) : chinese.contains(n);
+}
+
 void writeFile(const QString &path, const QByteArray &data)
 {
     QFile f(path);

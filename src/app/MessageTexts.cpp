@@ -1,0 +1,48 @@
+#include "app/MessageTexts.h"
+
+namespace {
+
+struct BuiltInText {
+    int number;
+    const char *text;
+};
+
+// What the window says before a pack gives these texts.
+constexpr BuiltInText BuiltInTexts[] = {
+    {PackText::ChannelsRead, "已读出 %1 个信道，用时 %2 秒"},
+    {PackText::ChannelsWritten, "已写入 %1 个信道，用时 %2 秒"},
+    {PackText::ReadCancelled, "读频已取消"},
+    {PackText::WriteCancelled, "写频已取消"},
+    {PackText::ReadFailed, "读频失败：%1"},
+    {PackText::WriteFailed, "写频失败：%1"},
+    {PackText::FileOpened, "已打开 %1"},
+    {PackText::FileSaved, "已保存 %1"},
+    {PackText::PortNotFoundCause, "找不到该端口"},
+    {PackText::PortDeniedCause, "没有权限：请将用户加入 %1 组"},
+    {PackText::PortInUseCause, "已被其他程序占用"},
+    {PackText::PortLostCause, "端口已断开（写频线被拔出？）"},
+    {PackText::NoAnswerCause, "电台无应答"},
+    {PackText::NotAcknowledgedCause, "电台未进入编程模式"},
+    {PackText::BlockRefusedCause, "数据块 %1 应答异常"},
+    {PackText::BlockRepeatedCause, "数据块 %1 多次重试仍无正确应答"},
+    {PackText::BlankBandMemoryCause, "电台频段数据为空，未写入任何数据"},
+    {PackText::WriteRefusedText, "以下数值无法写入电台："},
+    {PackText::ReadUndecodableText, "电台中有本软件无法显示的数值，未做任何更改："},
+    {PackText::FileReadErrorText, "无法读取文件："},
+    {PackText::FileWriteErrorText, "无法保存文件，原文件保持不变："},
+    {PackText::PackErrorText, "无法使用该语言包："},
+    {PackText::DetailsButton, "详细信息"},
+};
+
+} // namespace
+
+QString MessageTexts::text(int number) const
+{
+    const QString fromPack = pack.text(number);
+    if (!fromPack.isEmpty())
+        return fromPack;
+    for (const BuiltInText &row : BuiltInTexts)
+        if (row.number == number)
+            return QString::fromUtf8(row.text);
+    return {};
+}
