@@ -28,6 +28,8 @@ enum : unsigned {
     BlankBand = 1u << 12,
     DryRun = 1u << 13,
     Against = 1u << 14,
+    Verify = 1u << 15,
+    BackupFirst = 1u << 16,
     // What read and write share besides their port and file.
     Transfer = CommMode | Language | Settings | Pacing | ExtraWait,
 };

@@ -11,7 +11,7 @@ namespace {
 constexpr Command commands[] = {
     {"read", "read the radio into a channel file", Opt::Port | Opt::Output, Opt::Image | Opt::Transfer, readCommand},
     {"write", "write a channel file or memory image into the radio", Opt::Port | Opt::Input,
-     Opt::Password | Opt::DryRun | Opt::Against | Opt::Transfer, writeCommand},
+     Opt::Password | Opt::DryRun | Opt::Against | Opt::Verify | Opt::BackupFirst | Opt::Transfer, writeCommand},
     {"diff", "show what changes when B replaces A, each a channel file or a memory image", 0, Opt::Language | Opt::Settings,
      diffCommand, "A B", "Exit status: 0 the same, 1 they differ, 2 bad usage or a file that cannot be read.\n"},
     {"backups", "list the backups every read keeps, newest first", 0, 0, backupsCommand},

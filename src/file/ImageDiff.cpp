@@ -46,7 +46,7 @@ ImageDiff diffImages(const MemoryImage &before, const MemoryImage &after, const 
     RadioConfig is;
     if (decodeImageLike(before, context, was).failed() || decodeImageLike(after, context, is).failed()) {
         for (const WriteBlock *block : differing)
-            diff.blocks.push_back(block->address);
+            diff.blocks.push_back({block->address, bytesOf(before, *block), bytesOf(after, *block)});
         return diff;
     }
     diff.fields = diffConfigs(was, is);
@@ -60,7 +60,7 @@ ImageDiff diffImages(const MemoryImage &before, const MemoryImage &after, const 
         alone.setBlock(block->address, bytesOf(after, *block));
         RadioConfig changed;
         if (decodeImageLike(alone, context, changed).failed() || diffConfigs(was, changed).isEmpty())
-            diff.blocks.push_back(block->address);
+            diff.blocks.push_back({block->address, bytesOf(before, *block), bytesOf(after, *block)});
     }
     return diff;
 }

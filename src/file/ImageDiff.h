@@ -13,9 +13,15 @@ class RadioConfig;
 // write: by channel and field and by setting, as a channel file shows them,
 // and by block where bytes differ that no field shows (the cleared region,
 // the password, bytes a read puts into no field) or an image cannot be decoded.
+struct BlockDifference {
+    int address;
+    QByteArray before;
+    QByteArray after;
+};
+
 struct ImageDiff {
     ConfigDiff fields;
-    std::vector<int> blocks; // addresses, in the order of the write
+    std::vector<BlockDifference> blocks; // in the order of the write
     bool isEmpty() const { return fields.isEmpty() && blocks.empty(); }
 };
 

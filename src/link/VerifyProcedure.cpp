@@ -21,3 +21,12 @@ void verifyProcedure(LinkEngine &engine, const WritePlan &plan, std::vector<Bloc
         engine.fail(linkError(ErrorCode::VerifyFailed, first), first);
     }
 }
+
+MemoryImage storedImage(const MemoryImage &base, const WritePlan &plan, const std::vector<BlockMismatch> &mismatches)
+{
+    MemoryImage image = base;
+    applyWriteBlocks(plan, image);
+    for (const BlockMismatch &block : mismatches)
+        image.setBlock(block.address, block.stored);
+    return image;
+}

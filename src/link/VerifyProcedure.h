@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/TransferRun.h"
+#include "model/MemoryImage.h"
 #include "model/WriteEncoder.h"
 
 #include <QByteArray>
@@ -18,3 +19,8 @@ struct BlockMismatch {
 // (VerifyFailed, naming the first such block); every block is still read, so
 // that `mismatches` holds them all. The gauge runs from 0 to its maximum again.
 void verifyProcedure(LinkEngine &engine, const WritePlan &plan, std::vector<BlockMismatch> &mismatches);
+
+// What the radio holds after the write as far as a run has seen: `base` (the
+// radio before) with the plan written into it and, where the read-back found
+// other bytes, those.
+MemoryImage storedImage(const MemoryImage &base, const WritePlan &plan, const std::vector<BlockMismatch> &mismatches = {});

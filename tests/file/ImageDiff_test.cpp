@@ -22,8 +22,8 @@ QStringList described(const ImageDiff &diff)
             lines << QStringLiteral("channel %1 %2").arg(channelLabel(channel.channel), channelFieldName(field.field));
     for (const SettingDifference &setting : diff.fields.settings)
         lines << QStringLiteral("setting ") + setting.key;
-    for (int address : diff.blocks)
-        lines << QStringLiteral("block %1 %2").arg(hexNumber(address, 4), blockContent(address));
+    for (const BlockDifference &block : diff.blocks)
+        lines << QStringLiteral("block %1 %2").arg(hexNumber(block.address, 4), blockContent(block.address));
     return lines;
 }
 
@@ -90,6 +90,11 @@ void ImageDiffTest::namesWhatDiffers()
     const ImageDiff diff = diffImages(before, after, plan.value, context);
     QCOMPARE(described(diff), expected);
     QCOMPARE(diff.isEmpty(), expected.isEmpty());
+    for (const BlockDifference &block : diff.blocks) {
+        QCOMPARE(block.before, before.block(block.address, int(block.before.size())));
+        QCOMPARE(block.after, after.block(block.address, int(block.after.size())));
+        QVERIFY(block.before != block.after);
+    }
 }
 
 QTEST_GUILESS_MAIN(ImageDiffTest)
