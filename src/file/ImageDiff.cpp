@@ -14,6 +14,17 @@ QByteArray bytesOf(const MemoryImage &image, const WriteBlock &block)
     return image.block(block.address, int(block.data.size()));
 }
 
+// What a channel file shows, and the password, which the radio holds but no channel file does.
+ConfigDiff radioDiff(const RadioConfig &before, const RadioConfig &after)
+{
+    ConfigDiff diff = diffConfigs(before, after);
+    const QString was = before.text(TextId::Password);
+    const QString is = after.text(TextId::Password);
+    if (was != is)
+        diff.settings.push_back({textSpec(TextId::Password).key, was, is});
+    return diff;
+}
+
 bool showsChannel(const ConfigDiff &diff, int channel)
 {
     return std::any_of(diff.channels.begin(), diff.channels.end(), [channel](const ChannelDifference &c) { return c.channel == channel; });
@@ -49,7 +60,7 @@ ImageDiff diffImages(const MemoryImage &before, const MemoryImage &after, const 
             diff.blocks.push_back({block->address, bytesOf(before, *block), bytesOf(after, *block)});
         return diff;
     }
-    diff.fields = diffConfigs(was, is);
+    diff.fields = radioDiff(was, is);
     // A block whose change alone shows in no field is named by its address.
     // A channel already listed needs no such test: it is named either way.
     for (const WriteBlock *block : differing) {
@@ -59,7 +70,7 @@ ImageDiff diffImages(const MemoryImage &before, const MemoryImage &after, const 
         MemoryImage alone = before;
         alone.setBlock(block->address, bytesOf(after, *block));
         RadioConfig changed;
-        if (decodeImageLike(alone, context, changed).failed() || diffConfigs(was, changed).isEmpty())
+        if (decodeImageLike(alone, context, changed).failed() || radioDiff(was, changed).isEmpty())
             diff.blocks.push_back({block->address, bytesOf(before, *block), bytesOf(after, *block)});
     }
     return diff;

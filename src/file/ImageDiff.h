@@ -11,8 +11,9 @@ class RadioConfig;
 
 // What differs between two memory images of the radio within the blocks of a
 // write: by channel and field and by setting, as a channel file shows them,
-// and by block where bytes differ that no field shows (the cleared region,
-// the password, bytes a read puts into no field) or an image cannot be decoded.
+// with the password as a setting; and by block where bytes differ that no
+// field shows (the cleared region, the first channel in the band, an empty
+// channel's alias as FF or as spaces) or an image cannot be decoded.
 struct BlockDifference {
     int address;
     QByteArray before;

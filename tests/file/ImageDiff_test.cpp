@@ -58,7 +58,9 @@ void ImageDiffTest::namesWhatDiffers_data()
     // Digits 1 and 2 hold the first channel in the band, which no field shows.
     QTest::newRow("bytes no field shows") << Changes{{Options.address, "02C70202FF04030079AFFF02024260F0"}}
                                           << QStringList{"block 0280 options"};
-    QTest::newRow("the password") << Changes{{Password.address, "010203040506"}} << QStringList{"block 02D0 password"};
+    QTest::newRow("the password") << Changes{{Password.address, "010203040506"}} << QStringList{"setting Password"};
+    QTest::newRow("an empty channel's alias as spaces") << Changes{{alias(5).address, "0F0F0F0F0F0FFFFF"}}
+                                                       << QStringList{"block 1628 channel 005 alias"};
     QTest::newRow("the cleared region") << Changes{{cleared(2).address, "00000000000000000000000000000000"}}
                                         << QStringList{"block 0020 cleared"};
     // A block whose change shows in a field is named by that field alone.
