@@ -34,6 +34,8 @@ constexpr OptionSpec optionSpecs[] = {
     {Opt::Password, "password", "DIGITS", "the radio's six-digit password; the file must enable it"},
     {Opt::DryRun, "dry-run", nullptr, "open no port: print the blocks a write would send and how long they take", Opt::Port},
     {Opt::Against, "against", "FILE", "with --dry-run: the radio's present content (channel file or image), to show what changes"},
+    {Opt::Verify, "verify", nullptr, "read back every block written and compare; fail when the radio holds anything else"},
+    {Opt::BackupFirst, "backup-first", nullptr, "read the radio first and keep what it holds as a backup; write only once it is kept"},
     {Opt::CommMode, "comm-mode", "dual|single", "the programming cable (default: as the settings file says)"},
     {Opt::Language, "language", "chinese|english|taiwan", "the words of the channel file (default: as the window starts)"},
     {Opt::Settings, "settings", "INI", "settings file with the band lists, read only (default: myini.ini beside the program)"},

@@ -36,6 +36,8 @@ enum : unsigned {
     Start = 1u << 20,
     Trace = 1u << 21,
     Repeat = 1u << 22,
+    Verify = 1u << 23,
+    BackupFirst = 1u << 24,
     // What read and write share besides their port and file.
     Transfer = CommMode | Language | Settings | Pacing | ExtraWait | Trace,
 };

@@ -6,48 +6,13 @@
 #include "file/ConfigDiff.h"
 #include "file/ConfigFile.h"
 #include "link/LineCost.h"
+#include "model/BlockName.h"
 #include "model/HexText.h"
-#include "model/MemoryMap.h"
 #include "model/RadioConfig.h"
 
 #include <QTextStream>
 
 #include <algorithm>
-
-namespace {
-
-struct GroupName {
-    WriteGroup group;
-    const char *name;
-};
-
-constexpr GroupName groupNames[] = {
-    {WriteGroup::PowerOnMessage, "power-on message"},
-    {WriteGroup::Options, "options"},
-    {WriteGroup::KeysDtmf, "keys and DTMF system"},
-    {WriteGroup::CallList, "call list"},
-    {WriteGroup::Cleared, "cleared"},
-    {WriteGroup::Password, "password"},
-    {WriteGroup::OwnIdStun, "own ID and stun code"},
-    {WriteGroup::PttIdCodes, "PTT ID codes"},
-};
-
-// "channel 001 record", "channel 001 alias", "options"...
-QString blockName(const WriteBlock &block)
-{
-    if (block.group == WriteGroup::Channels) {
-        const bool alias = block.address >= MemoryMap::alias(1).address;
-        const int n = alias ? (block.address - MemoryMap::alias(0).address) / MemoryMap::alias(1).writeLength
-                            : (block.address - MemoryMap::channelRecord(0).address) / MemoryMap::channelRecord(1).writeLength;
-        return QStringLiteral("channel %1 %2").arg(channelLabel(n), alias ? QStringLiteral("alias") : QStringLiteral("record"));
-    }
-    for (const GroupName &row : groupNames)
-        if (row.group == block.group)
-            return QLatin1String(row.name);
-    return QString();
-}
-
-} // namespace
 
 int printDryRun(const Invocation &call, const TransferOptions &options, const RadioConfig &config, const WritePlan &plan)
 {
@@ -66,10 +31,10 @@ int printDryRun(const Invocation &call, const TransferOptions &options, const Ra
     out << "Blocks the write would send, in order (address, bytes, what, data):\n";
     int width = 0;
     for (const WriteBlock &block : plan)
-        width = std::max(width, int(blockName(block).size()));
+        width = std::max(width, int(blockContent(block.address).size()));
     for (const WriteBlock &block : plan)
         out << "  " << hexNumber(block.address, 4) << QStringLiteral("%1").arg(block.data.size(), 4) << "  "
-            << blockName(block).leftJustified(width + 2) << toHexText(block.data) << '\n';
+            << blockContent(block.address).leftJustified(width + 2) << toHexText(block.data) << '\n';
     const LineCost cost = writeRunCost(plan);
     out << QStringLiteral("%1 blocks; %2 bytes on the wire with the handshake, the band check and the radio's replies; "
                           "%3 s at %4 baud (%5 bits a byte).\n")

@@ -14,7 +14,7 @@ const char CsvExitStatus[] = "Exit status: 0 every channel went in, 1 some were 
 constexpr Command commands[] = {
     {"read", "read the radio into a channel file", Opt::Port | Opt::Output, Opt::Image | Opt::Transfer, readCommand},
     {"write", "write a channel file or memory image into the radio", Opt::Port | Opt::Input,
-     Opt::Password | Opt::DryRun | Opt::Against | Opt::Repeat | Opt::Transfer, writeCommand},
+     Opt::Password | Opt::DryRun | Opt::Against | Opt::Repeat | Opt::Verify | Opt::BackupFirst | Opt::Transfer, writeCommand},
     {"diff", "show what changes when B replaces A, each a channel file or a memory image", 0, Opt::Language | Opt::Settings,
      diffCommand, "A B", "Exit status: 0 the same, 1 they differ, 2 bad usage or a file that cannot be read.\n"},
     {"import-csv", "import a CSV channel list into a channel file", Opt::CsvInput | Opt::ChannelOutput,

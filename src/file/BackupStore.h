@@ -11,12 +11,14 @@ class RadioConfig;
 
 // What a backup was kept for; the word after the time stamp in its name.
 inline const QString ReadBackup = QStringLiteral("read");
+// The radio's content read just before a write replaced it.
+inline const QString BeforeWriteBackup = QStringLiteral("before-write");
 
 // One backup in the folder: the radio's memory image and the channel file
 // decoded from it, both named by the time they were kept.
 struct Backup {
     QDateTime time;
-    QString kind;            // ReadBackup, ...
+    QString kind;            // ReadBackup, BeforeWriteBackup
     QString imagePath;       // empty when the image has gone
     QString channelFilePath; // empty when there is none (an image that could not be decoded)
     int channelsInUse = -1;  // -1: the image is missing or cannot be decoded

@@ -293,7 +293,12 @@ void LinkEngine::step()
 
 void LinkEngine::finishProgress()
 {
-    m_progress = ProgressMaximum;
+    setProgress(ProgressMaximum);
+}
+
+void LinkEngine::setProgress(int count)
+{
+    m_progress = count;
     if (m_control.progress)
         m_control.progress(m_progress);
 }

@@ -74,6 +74,8 @@ public:
 
     void step();
     void finishProgress();
+    // A run of several passes (read, write, read back) shows each on the gauge from 0.
+    void setProgress(int count);
     qint64 bytesSent() const { return m_bytesSent; }
     qint64 bytesReceived() const { return m_bytesReceived; }
 

@@ -16,6 +16,7 @@ constexpr LinkFailureText LinkFailureTexts[] = {
     {ErrorCode::BlockFailed, "unexpected reply from the radio"},
     {ErrorCode::TooManyRepeats, "the radio stayed busy or its replies kept arriving damaged"},
     {ErrorCode::BlankBandMemory, "the radio's band memory is blank: nothing was written"},
+    {ErrorCode::VerifyFailed, "the radio acknowledged the write but holds something else"},
 };
 
 } // namespace
@@ -39,6 +40,7 @@ QString RunResult::describe() const
         return QStringLiteral("cannot open the port: %1").arg(error.text());
     case ErrorCode::BlockFailed:
     case ErrorCode::TooManyRepeats:
+    case ErrorCode::VerifyFailed:
         return QStringLiteral("%1 failed: %2").arg(error.where, error.detail);
     default:
         return error.text();

@@ -4,6 +4,8 @@
 #include "model/HexText.h"
 #include "model/MemoryMap.h"
 
+#include <algorithm>
+
 namespace {
 
 struct FactoryBlock {
@@ -156,7 +158,10 @@ QByteArray VirtualRadio::writeReply(int address, const QByteArray &data)
 {
     if (strikes(address, m_faults.garbageAt, m_faults.garbageReplies))
         return GarbageReply;
-    if (address == m_faults.refuseWriteAt || !m_image.setBlock(address, data))
+    if (address == m_faults.refuseWriteAt || !MemoryImage::contains(address, int(data.size())))
         return QByteArray(1, char(RefusedByte));
+    const std::vector<int> &unstored = m_faults.unstoredWrites;
+    if (std::find(unstored.begin(), unstored.end(), address) == unstored.end())
+        m_image.setBlock(address, data);
     return acknowledgeFrame();
 }

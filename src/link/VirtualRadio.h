@@ -28,6 +28,7 @@ struct RadioFaults {
     int garbageAt = -1;           // requests for this block are answered with garbage...
     int garbageReplies = 0;       // ...this many times; -1 forever
     int refuseWriteAt = -1;       // writes to this block are refused
+    std::vector<int> unstoredWrites; // writes to these blocks are acknowledged but not stored
     int staleAt = -1;             // requests for this block are answered with the radio's previous reply...
     int staleReplies = 0;         // ...this many times; -1 forever
     bool silent = false;          // answers nothing at all

@@ -23,6 +23,7 @@ enum class ErrorCode {
     BlockFailed,      // a block was answered with something the protocol does not allow
     TooManyRepeats,   // a block stayed busy or kept arriving damaged
     BlankBandMemory,  // the radio's band limits are unprogrammed: nothing is written
+    VerifyFailed,     // a block read back after a write differs from what was written
 };
 
 // One failure: its code, where it happened ("radio.t06, line 12", "block 07E0",

@@ -1,13 +1,17 @@
+#include "link/PtyRadio.h"
 #include "link/VirtualRadio.h"
+#include "model/MemoryMap.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <algorithm>
 #include <csignal>
+#include <memory>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -185,6 +189,9 @@ private slots:
     void cloneStationRounds();
     void ctrlCCancelsEveryRadio();
     void listsThePorts();
+    void verifiedWrite();
+    void verifyFindsABlockNotStored();
+    void backupFirstKeepsWhatIsReplaced();
 
 private:
     QString m_device;
@@ -776,6 +783,98 @@ void KestraCliTest::listsThePorts()
     QVERIFY(rows.size() >= 2);
     QVERIFY2(rows.first().contains(QRegularExpression("^PORT +DESCRIPTION +MANUFACTURER +USB ID +SERIAL +STATE$")), qPrintable(rows.first()));
     QVERIFY2(rows.last().contains(QRegularExpression("^virtual +built-in virtual radio +- +- +- +free$")), qPrintable(rows.last()));
+}
+
+void KestraCliTest::verifiedWrite()
+{
+    const Outcome outcome = run(QStringList{"write", "--port", m_device, "-i", m_dir.filePath(QStringLiteral("radio.t06")), "--verify"}
+                                + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    QCOMPARE(outcome.output, QStringLiteral("Verified: the radio holds every block written.\n"));
+    const Outcome dryRun = run(QStringList{"write", "--dry-run", "--verify", "-i", m_dir.filePath(QStringLiteral("radio.t06"))});
+    QCOMPARE(dryRun.exitCode, 2);
+    QVERIFY2(dryRun.errors.contains(QLatin1String("--dry-run opens no port")), qPrintable(dryRun.errors));
+}
+
+// A radio that acknowledges blocks without storing them passes for written,
+// until the write is verified.
+void KestraCliTest::verifyFindsABlockNotStored()
+{
+    VirtualRadio radio;
+    const int cleared = MemoryMap::cleared(1).address;
+    radio.faults().unstoredWrites = {MemoryMap::channelRecord(1).address, cleared};
+    radio.image().setBlock(cleared, QByteArray(16, '\0'));
+    PtyRadio pty(radio);
+    QString error;
+    QVERIFY2(pty.open(&error), qPrintable(error));
+    std::unique_ptr<QThread> server(QThread::create([&] { pty.serve(); }));
+    server->start();
+    const QString changed = m_dir.filePath(QStringLiteral("unstored.t06"));
+    QFile::remove(changed);
+    QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("radio.t06")), changed));
+    QVERIFY(replaceInFile(changed, "\r\nCH001 | 438.50000 | ", "\r\nCH001 | 439.50000 | "));
+    const QStringList write = QStringList{"write", "--port", pty.devicePath(), "-i", changed} + noSettings() + SlowMachine;
+    const Outcome plain = run(write);
+    const Outcome verified = run(write + QStringList{"--verify"});
+    pty.stop();
+    server->wait();
+
+    QVERIFY2(plain.exitCode == 0, qPrintable(plain.errors));
+    QCOMPARE(verified.exitCode, 1);
+    QVERIFY2(verified.errors.startsWith(QLatin1String("kestra-cli write: block 0310 failed: the radio acknowledged the write")),
+             qPrintable(verified.errors));
+    QCOMPARE(verified.output.split('\n', Qt::SkipEmptyParts),
+             (QStringList{"The radio does not hold what was written (written -> in the radio):",
+                          "channel 001 RxFreq: \"439.50000\" -> \"438.50000\"",
+                          "block 0010 cleared: FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF -> 00000000000000000000000000000000"}));
+}
+
+// The radio's content is read and kept before the write replaces it; when it
+// cannot be kept nothing is written.
+void KestraCliTest::backupFirstKeepsWhatIsReplaced()
+{
+    QTemporaryDir home;
+    const DataHome use(home.path());
+    const QString radio = m_dir.filePath(QStringLiteral("before-write.t06"));
+    const QString image = m_dir.filePath(QStringLiteral("before-write.img"));
+    Outcome outcome = run(QStringList{"read", "--port", m_device, "-o", radio, "--image", image} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    const QString changed = m_dir.filePath(QStringLiteral("replacing.t06"));
+    QFile::remove(changed);
+    QVERIFY(QFile::copy(radio, changed));
+    QVERIFY(replaceInFile(changed, "\r\nTOT 3", "\r\nTOT 5"));
+
+    // A backups folder that cannot be made: the radio is read, nothing is written.
+    {
+        QTemporaryDir blocked;
+        const DataHome useBlocked(blocked.path());
+        QFile blocker(blocked.filePath(QStringLiteral("ORT-Kestra")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        outcome = run(QStringList{"write", "--port", m_device, "-i", changed, "--backup-first"} + noSettings() + SlowMachine);
+        QCOMPARE(outcome.exitCode, 1);
+        QVERIFY2(outcome.errors.contains(blocked.filePath(QStringLiteral("ORT-Kestra/backups"))), qPrintable(outcome.errors));
+        const QString after = m_dir.filePath(QStringLiteral("not-replaced.t06"));
+        outcome = run(QStringList{"read", "--port", m_device, "-o", after} + noSettings() + SlowMachine);
+        QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+        QCOMPARE(contents(after), contents(radio));
+    }
+
+    outcome = run(QStringList{"write", "--port", m_device, "-i", changed, "--backup-first", "--verify"} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    const QDir folder(home.filePath(QStringLiteral("ORT-Kestra/backups")));
+    QVERIFY2(outcome.output.startsWith("The radio's content before the write was kept in " + folder.path()), qPrintable(outcome.output));
+    const QStringList kept = folder.entryList({QStringLiteral("*-before-write.*")}, QDir::Files);
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(contents(folder.filePath(kept[0])), contents(image));
+    QCOMPARE(contents(folder.filePath(kept[1])), contents(radio));
+    outcome = run({QStringLiteral("backups")});
+    QVERIFY2(outcome.output.contains(QRegularExpression(QStringLiteral(R"(before-write +3 +400-470MHz +\S+-before-write\.img)"))),
+             qPrintable(outcome.output));
+
+    // The backup puts the radio back as it was.
+    outcome = run(QStringList{"write", "--port", m_device, "-i", folder.filePath(kept[0])} + noSettings() + SlowMachine);
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
 }
 
 QTEST_GUILESS_MAIN(KestraCliTest)

@@ -1,0 +1,187 @@
+#include "link/Frame.h"
+#include "link/SafeWrite.h"
+#include "link/VirtualRadio.h"
+#include "link/VirtualRadioTransport.h"
+#include "model/ImageDecoder.h"
+#include "model/MemoryMap.h"
+#include "model/RadioConfig.h"
+
+#include <QtTest>
+
+namespace {
+
+// The factory radio's configuration with channel 2 moved to another frequency.
+WritePlan changedPlan()
+{
+    RadioConfig config;
+    config.setValueTexts(ValueTexts::simplifiedChinese());
+    if (!applyImage(VirtualRadio::factoryImage(), config))
+        return {};
+    config.setField(2, RxFreq, QStringLiteral("445.50000"));
+    return encodeWriteBlocks(config, firstBandChannel(config)).value;
+}
+
+// A radio on a cable whose waits cost nothing unless it runs at line speed.
+struct Fixture {
+    VirtualRadio radio;
+    SimulatedClock clock;
+    VirtualRadioTransport transport{radio, clock};
+    LinkOptions options;
+    RunControl control;
+    WritePlan plan = changedPlan();
+    SafeWriteOutcome outcome;
+    QList<int> progress;
+
+    Fixture()
+    {
+        control.progress = [this](int count) { progress.append(count); };
+    }
+    RunResult run(const WriteSafeguards &guards)
+    {
+        return runTransfer(transport, options, control,
+                           [this, &guards](LinkEngine &engine) { safeWriteProcedure(engine, plan, guards, outcome); });
+    }
+    // The frames of one kind ("52" read request, "57" write) sent after the first frame of another kind.
+    int framesAfter(const char *first, const char *kind) const
+    {
+        const QStringList &frames = radio.frames();
+        qsizetype from = 0;
+        while (from < frames.size() && !frames.at(from).startsWith(QLatin1String(first)))
+            ++from;
+        int count = 0;
+        for (qsizetype i = from; i < frames.size(); ++i)
+            count += frames.at(i).startsWith(QLatin1String(kind)) ? 1 : 0;
+        return count;
+    }
+};
+
+} // namespace
+
+class SafeWriteTest : public QObject {
+    Q_OBJECT
+private slots:
+    void verifyReadsBackEveryBlock();
+    void verifyFailsOnABlockNotStored();
+    void backupFirstReadsBeforeWriting();
+    void failedBackupWritesNothing();
+    void verifyCostsTheLineTimeOfItsReads();
+};
+
+void SafeWriteTest::verifyReadsBackEveryBlock()
+{
+    Fixture f;
+    QVERIFY(!f.plan.empty());
+    const RunResult result = f.run({{}, true});
+    QVERIFY2(result.ok(), qPrintable(result.describe()));
+    QVERIFY(f.outcome.written);
+    QVERIFY(f.outcome.mismatches.empty());
+    QVERIFY(!f.outcome.before);
+    // After the writes, one read request per block written, each as long as the write.
+    QStringList reads;
+    const QStringList &frames = f.radio.frames();
+    qsizetype last = frames.size() - 1;
+    while (last >= 0 && !frames.at(last).startsWith(QLatin1String("57")))
+        --last;
+    for (qsizetype i = last + 1; i < frames.size(); ++i)
+        if (frames.at(i).startsWith(QLatin1String("52")))
+            reads << frames.at(i);
+    QCOMPARE(reads.size(), qsizetype(f.plan.size()));
+    QCOMPARE(reads.constFirst(), QString::fromLatin1(readRequest(f.plan.front().address, 16).toHex().toUpper()));
+    QCOMPARE(reads.at(qsizetype(f.plan.size()) - 1),
+             QString::fromLatin1(readRequest(MemoryMap::PttIdCodes.address, 16).toHex().toUpper()));
+    QVERIFY(frames.constLast().startsWith(QLatin1String("64")));
+    // The read-back pass runs the gauge from 0 to its maximum once more.
+    QCOMPARE(f.progress.constLast(), ProgressMaximum);
+    QCOMPARE(f.progress.count(ProgressMaximum), 2);
+}
+
+// A radio that acknowledges a block without storing it fails the run, and
+// every block is still read back.
+void SafeWriteTest::verifyFailsOnABlockNotStored()
+{
+    Fixture f;
+    const int record = MemoryMap::channelRecord(2).address;
+    const int cleared = MemoryMap::cleared(3).address;
+    f.radio.faults().unstoredWrites = {record, MemoryMap::alias(2).address, cleared};
+    f.radio.image().setBlock(cleared, QByteArray(16, '\0'));
+    const MemoryImage before = f.radio.image();
+    const RunResult result = f.run({{}, true});
+    QCOMPARE(result.error.code, ErrorCode::VerifyFailed);
+    QCOMPARE(result.address, record);
+    QVERIFY2(result.describe().startsWith(QLatin1String("block 0320 failed")), qPrintable(result.describe()));
+    QVERIFY(f.outcome.written);
+    // The alias was written as it stood: only the record and the cleared block differ.
+    QCOMPARE(int(f.outcome.mismatches.size()), 2);
+    QCOMPARE(f.outcome.mismatches[0].address, record);
+    QCOMPARE(f.outcome.mismatches[0].stored, before.block(record, 16));
+    QCOMPARE(f.outcome.mismatches[1].address, cleared);
+    QCOMPARE(f.outcome.mismatches[1].stored, QByteArray(16, '\0'));
+    QCOMPARE(f.framesAfter("57", "52"), int(f.plan.size()));
+    QVERIFY(f.radio.frames().constLast().startsWith(QLatin1String("64")));
+
+    // Without verify the same radio passes for written.
+    Fixture plain;
+    plain.radio.faults().unstoredWrites = {record};
+    QVERIFY(plain.run({}).ok());
+}
+
+void SafeWriteTest::backupFirstReadsBeforeWriting()
+{
+    Fixture f;
+    int calls = 0;
+    int writesBefore = -1;
+    WriteSafeguards guards;
+    guards.keepBefore = [&](const MemoryImage &image) {
+        ++calls;
+        writesBefore = f.framesAfter("", "57");
+        return image == VirtualRadio::factoryImage() ? Error() : Error(ErrorCode::FileFormat, QString(), QStringLiteral("not the radio"));
+    };
+    const RunResult result = f.run(guards);
+    QVERIFY2(result.ok(), qPrintable(result.describe()));
+    QCOMPARE(calls, 1);
+    QCOMPARE(writesBefore, 0);
+    QVERIFY(f.outcome.before);
+    QCOMPARE(*f.outcome.before, VirtualRadio::factoryImage());
+    QCOMPARE(f.radio.image().block(MemoryMap::channelRecord(2).address, 16), f.plan[2].data);
+    // A pass for the read, one for the write.
+    QCOMPARE(f.progress.count(ProgressMaximum), 2);
+}
+
+void SafeWriteTest::failedBackupWritesNothing()
+{
+    Fixture f;
+    WriteSafeguards guards;
+    guards.keepBefore = [](const MemoryImage &) { return Error(ErrorCode::FileWrite, QStringLiteral("/backups"), QStringLiteral("disk full")); };
+    guards.verify = true;
+    const RunResult result = f.run(guards);
+    QCOMPARE(result.error.code, ErrorCode::FileWrite);
+    QCOMPARE(result.describe(), QStringLiteral("/backups: disk full"));
+    QCOMPARE(f.framesAfter("", "57"), 0);
+    QCOMPARE(f.radio.image(), VirtualRadio::factoryImage());
+    QVERIFY(!f.outcome.written);
+    QVERIFY(f.radio.frames().constLast().startsWith(QLatin1String("64")));
+}
+
+// At line speed a verified write takes no longer than a plain one plus the
+// line time of reading the written blocks, and 5%.
+void SafeWriteTest::verifyCostsTheLineTimeOfItsReads()
+{
+    qint64 took[2] = {};
+    for (bool verify : {false, true}) {
+        Fixture f;
+        f.transport.setLineSpeed(true);
+        const qint64 start = f.clock.nowUs();
+        QVERIFY(f.run({{}, verify}).ok());
+        took[verify] = f.clock.nowUs() - start;
+    }
+    qint64 readBytes = 0;
+    for (const WriteBlock &block : changedPlan())
+        readBytes += readRequest(block.address, int(block.data.size())).size() + dataFrame(block.address, block.data).size();
+    const qint64 lineUs = readBytes * LineByteUs;
+    QVERIFY2(took[1] - took[0] <= lineUs * 105 / 100,
+             qPrintable(QStringLiteral("verify added %1 us for %2 us of line time").arg(took[1] - took[0]).arg(lineUs)));
+    QVERIFY(took[1] - took[0] >= lineUs);
+}
+
+QTEST_GUILESS_MAIN(SafeWriteTest)
+#include "SafeWrite_test.moc"
