@@ -106,6 +106,8 @@ void MainWindow::applyWindowTexts(const PackTexts &pack)
         {a.newFile, PackText::NewCommand},
         {a.open, PackText::OpenCommand},
         {a.save, PackText::SaveCommand},
+        {a.saveAs, PackText::SaveAsCommand},
+        {a.recentMenu, PackText::RecentFilesMenu},
         {a.exit, PackText::ExitCommand},
         {a.read, PackText::ReadCommand},
         {a.write, PackText::WriteCommand},

@@ -45,6 +45,8 @@ struct MainActions {
     QAction *newFile = nullptr;
     QAction *open = nullptr;
     QAction *save = nullptr;
+    QAction *saveAs = nullptr;
+    QMenu *recentMenu = nullptr; // channel files last opened or saved, the latest first
     QAction *exit = nullptr;
     QAction *read = nullptr;
     QAction *write = nullptr;
@@ -92,6 +94,7 @@ public:
     AboutBox *aboutBox() const { return m_about; }
     QLabel *statusPanel() const { return m_statusPanel; }
     const SettingsFile &settingsFile() const { return m_settingsFile; }
+    const QStringList &recentFiles() const { return m_recentFiles; }
 
     int portNumber() const { return m_portNumber; }
     // The port a transfer uses: "COM" + portNumber, or the device (or
@@ -110,6 +113,9 @@ public slots:
     // File menu and tool bar (FileCommands.cpp)
     void openFile();
     void saveFile();
+    void saveFileAs();
+    // Opens a file of the recent-files list as Open does.
+    void openRecentFile(const QString &path);
     // Edit menu and tool bar (TransferCommands.cpp)
     void readRadio();
     void writeRadio();
@@ -151,6 +157,12 @@ private:
     // Lists the serial devices present and the virtual radio after COM1-COM4.
     void refreshPortMenu();
     void buildToolBar();
+    // Channel files (FileCommands.cpp)
+    void openChannelFile(const QString &path);
+    void saveChannelFile(const QString &path);
+    void rememberRecentFile(const QString &path);
+    void forgetRecentFile(const QString &path);
+    void refreshRecentMenu();
     void readSettings();
     void writeSettings();
     void firstShow();
@@ -181,5 +193,6 @@ private:
     int m_skinNumber = 1;
     bool m_shown = false;
     bool m_geometryRestored = false;
+    QStringList m_recentFiles;
     QString m_executableDir;
 };

@@ -97,7 +97,7 @@ void MainWindowTest::menus_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("file") << "文件(&F)" << QStringList{"新建(&N)", "打开(&O)", "保存(&S)", "-", "退出(&E)"};
+    QTest::newRow("file") << "文件(&F)" << QStringList{"新建(&N)", "打开(&O)", "保存(&S)", "另存为(&A)...", "最近的文件(&R)", "-", "退出(&E)"};
     QTest::newRow("edit") << "编辑(&P)"
                           << QStringList{"频率读出(&R)", "频率写入(&W)", "-", "信道编辑(&E)", "功能选项(&Y)", "DTMF", "-",
                                          "信道", "侧键设定", "-", "其它功能(&T)"};
