@@ -67,6 +67,7 @@ void MainWindow::showLanguage(const LoadedLanguage &loaded)
         showWarning(loaded.error.text());
         return;
     }
+    m_qtTranslations.use(loaded.name);
     const PackTexts pack = loaded.pack.texts();
     applyWindowTexts(pack);
     m_channelTable->applyTexts(pack);

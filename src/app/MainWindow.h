@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MessageTexts.h"
+#include "app/QtTranslations.h"
 #include "app/Skins.h"
 #include "file/SettingsFile.h"
 
@@ -186,6 +187,7 @@ private:
     AboutBox *m_about = nullptr;
     ConfirmDialog *m_confirm = nullptr;
     MessageTexts m_messages;
+    QtTranslations m_qtTranslations;
     int m_portNumber = 1;
     QString m_portName; // empty while a COM port is chosen
     QString m_virtualRadioCaption = QStringLiteral("Virtual radio");
