@@ -20,8 +20,9 @@ kestra_install_packages() {
 
 KESTRA_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-serialport-dev libgl-dev)
 # The window speaks Chinese, and a fresh machine has no font with those glyphs;
-# the tests run with the same font the users see.
-KESTRA_WINDOW_PACKAGES=(fonts-wqy-microhei)
+# the tests run with the same font the users see. Qt's own dialogs speak the
+# window's language with Qt's translations.
+KESTRA_WINDOW_PACKAGES=(fonts-wqy-microhei qt6-translations-l10n)
 
 kestra_build() {
     kestra_install_packages "${KESTRA_BUILD_PACKAGES[@]}"

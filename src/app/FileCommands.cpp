@@ -6,25 +6,38 @@
 #include "file/ChannelFile.h"
 #include "model/RadioConfig.h"
 #include "ui/ChannelTablePage.h"
+#include "ui/PackCaptions.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
 
 namespace {
 
-const QString OpenTitle = QStringLiteral("打开");
-const QString SaveTitle = QStringLiteral("保存");
 const QString ChannelFileFilter = QStringLiteral("TSW-706  文件 (*.t06)");
 const Caption QuestionCaption{QStringLiteral("确认"), PackText::ConfirmCaption};
 const Caption UnsavedChanges{QStringLiteral("当前数据尚未保存，是否先保存？"), PackText::UnsavedChangesText};
+// A recent file's name in the menu is shortened in its middle beyond this width.
+constexpr int RecentEntryWidth = 480;
 
 // Where the next file dialog starts: the folder last used in this run.
 QString lastDirectory;
 
 void remember(const QString &path) { lastDirectory = QFileInfo(path).absolutePath(); }
+
+// A dialog is titled as the command that opened it: "保存(&S)" -> "保存", "Save &As..." -> "Save As".
+QString dialogTitle(const QAction *command)
+{
+    QString title = withoutMnemonic(command->text());
+    if (title.endsWith(QLatin1String("...")))
+        title.chop(3);
+    return title;
+}
 
 } // namespace
 
@@ -34,8 +47,16 @@ void MainWindow::openFile()
     m_channelTable->commitEditors();
     if (!maybeSaveChanges())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, OpenTitle, lastDirectory, ChannelFileFilter);
+    const QString path = QFileDialog::getOpenFileName(this, dialogTitle(m_actions.open), lastDirectory, ChannelFileFilter);
     if (!path.isEmpty())
+        openPath(path);
+}
+
+void MainWindow::openRecentFile(const QString &path)
+{
+    m_pages->setCurrentIndex(ChannelTablePageIndex);
+    m_channelTable->commitEditors();
+    if (maybeSaveChanges())
         openPath(path);
 }
 
@@ -46,13 +67,22 @@ bool MainWindow::openPath(const QString &path)
     const Error error = ChannelFile::open(*m_config, path);
     m_undo->endStep();
     if (error.failed()) {
+        forgetRecentFile(path);
         showError(error);
         return false;
     }
     m_channelTable->hideEditors();
     markUnchanged(path);
+    rememberRecentFile(path);
     reportOperation(m_messages.text(PackText::FileOpened).arg(QFileInfo(path).fileName()));
     return true;
+}
+
+bool MainWindow::saveFileAs()
+{
+    m_pages->setCurrentIndex(ChannelTablePageIndex);
+    m_channelTable->commitEditors();
+    return saveUnderNewName();
 }
 
 bool MainWindow::saveFile()
@@ -61,9 +91,14 @@ bool MainWindow::saveFile()
     m_channelTable->commitEditors();
     if (!m_currentFile.isEmpty())
         return saveTo(m_currentFile);
+    return saveUnderNewName();
+}
+
+bool MainWindow::saveUnderNewName()
+{
     // The file gets the name as chosen, and an existing file is replaced without asking.
-    const QString path = QFileDialog::getSaveFileName(this, SaveTitle, lastDirectory, ChannelFileFilter, nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+    const QString path = QFileDialog::getSaveFileName(this, dialogTitle(m_actions.saveAs), lastDirectory,
+                                                      ChannelFileFilter, nullptr, QFileDialog::DontConfirmOverwrite);
     return !path.isEmpty() && saveTo(path);
 }
 
@@ -75,6 +110,7 @@ bool MainWindow::saveTo(const QString &path)
         return false;
     }
     markUnchanged(path);
+    rememberRecentFile(path);
     reportOperation(m_messages.text(PackText::FileSaved).arg(QFileInfo(path).fileName()));
     return true;
 }
@@ -123,4 +159,35 @@ void MainWindow::closeEvent(QCloseEvent *event)
         QMainWindow::closeEvent(event);
     else
         event->ignore();
+}
+
+void MainWindow::rememberRecentFile(const QString &path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    m_recentFiles.removeAll(file);
+    m_recentFiles.prepend(file);
+    while (m_recentFiles.size() > SettingsFile::MaxRecentFiles)
+        m_recentFiles.removeLast();
+    refreshRecentMenu();
+}
+
+void MainWindow::forgetRecentFile(const QString &path)
+{
+    m_recentFiles.removeAll(QFileInfo(path).absoluteFilePath());
+    refreshRecentMenu();
+}
+
+void MainWindow::refreshRecentMenu()
+{
+    QMenu *menu = m_actions.recentMenu;
+    menu->clear();
+    for (int i = 0; i < m_recentFiles.size(); ++i) {
+        const QString path = m_recentFiles.at(i);
+        QString shown = menu->fontMetrics().elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, RecentEntryWidth);
+        shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction *entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        entry->setToolTip(path);
+        connect(entry, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+    menu->setEnabled(!m_recentFiles.isEmpty());
 }

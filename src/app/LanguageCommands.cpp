@@ -68,6 +68,7 @@ void MainWindow::showLanguage(const LoadedLanguage &loaded)
         showError(loaded.error);
         return;
     }
+    m_qtTranslations.use(loaded.name);
     const PackTexts pack = loaded.pack.texts();
     m_packTexts = pack;
     applyWindowTexts(pack);
@@ -111,6 +112,8 @@ void MainWindow::applyWindowTexts(const PackTexts &pack)
         {a.newFile, PackText::NewCommand},
         {a.open, PackText::OpenCommand},
         {a.save, PackText::SaveCommand},
+        {a.saveAs, PackText::SaveAsCommand},
+        {a.recentMenu, PackText::RecentFilesMenu},
         {a.exit, PackText::ExitCommand},
         {a.read, PackText::ReadCommand},
         {a.write, PackText::WriteCommand},

@@ -34,6 +34,12 @@
 namespace {
 
 const QString HelpFile = QStringLiteral("kM3300.chm");
+// Ctrl+R reloads and Ctrl+W closes in desktop programs, so the radio commands
+// take the shifted keys; Save As is Ctrl+Shift+S even where the platform names no key for it.
+const QKeySequence ReadKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+const QKeySequence WriteKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_W);
+const QKeySequence SaveAsKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+
 // The window opens at this size and is never smaller; its pages grow with it.
 constexpr QSize SmallestSize(798, 596);
 // The status panel's text stands a little in from the window's edge.
@@ -140,6 +146,9 @@ void MainWindow::buildMenus()
     a.newFile = a.fileMenu->addAction(QStringLiteral("新建(&N)"), this, &MainWindow::newConfiguration);
     a.open = a.fileMenu->addAction(QStringLiteral("打开(&O)"), this, &MainWindow::openFile);
     a.save = a.fileMenu->addAction(QStringLiteral("保存(&S)"), this, &MainWindow::saveFile);
+    a.saveAs = a.fileMenu->addAction(QStringLiteral("另存为(&A)..."), this, &MainWindow::saveFileAs);
+    a.recentMenu = a.fileMenu->addMenu(QStringLiteral("最近的文件(&R)"));
+    a.recentMenu->setEnabled(false);
     a.fileMenu->addSeparator();
     buildCsvCommands(a.fileMenu);
     a.fileMenu->addSeparator();
@@ -193,6 +202,14 @@ void MainWindow::buildMenus()
     }
     m_transferLog = new TransferLog(*this, a.optionsMenu);
 
+    const std::pair<QAction *, QKeySequence> shortcuts[] = {
+        {a.newFile, QKeySequence::New}, {a.open, QKeySequence::Open}, {a.save, QKeySequence::Save},
+        {a.saveAs, SaveAsKeys},         {a.exit, QKeySequence::Quit}, {a.read, ReadKeys},
+        {a.write, WriteKeys},
+    };
+    for (const auto &[action, keys] : shortcuts)
+        action->setShortcut(keys);
+
     a.helpMenu = bar->addMenu(QStringLiteral("帮助(&H)"));
     a.help = a.helpMenu->addAction(QStringLiteral("帮助(&H)..."), this, &MainWindow::showHelp);
     a.about = a.helpMenu->addAction(QStringLiteral("关于(&A)..."), this, &MainWindow::showAbout);
@@ -244,6 +261,8 @@ void MainWindow::readSettings()
     chooseSkin(s.skin);
     m_geometryRestored = restoreGeometry(s.windowGeometry);
     m_transferLog->setKept(s.transferLog);
+    m_recentFiles = s.recentFiles;
+    refreshRecentMenu();
 }
 
 void MainWindow::writeSettings()
@@ -255,6 +274,7 @@ void MainWindow::writeSettings()
     s.skin = m_skinNumber;
     s.windowGeometry = saveGeometry();
     s.transferLog = m_transferLog->keeps();
+    s.recentFiles = m_recentFiles;
     for (size_t i = 0; i < bandListKeys.size(); ++i) {
         const ListField &list = m_config->list(bandListKeys[i].list);
         s.bands[i].entries = list.entries;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MessageTexts.h"
+#include "app/QtTranslations.h"
 #include "app/Skins.h"
 #include "file/SettingsFile.h"
 #include "model/PackText.h"
@@ -53,6 +54,8 @@ struct MainActions {
     QAction *newFile = nullptr;
     QAction *open = nullptr;
     QAction *save = nullptr;
+    QAction *saveAs = nullptr;
+    QMenu *recentMenu = nullptr; // channel files last opened or saved, the latest first
     QAction *importCsv = nullptr; // CSV channel lists (CsvCommands.cpp)
     QAction *exportCsv = nullptr;
     QAction *exit = nullptr;
@@ -108,6 +111,7 @@ public:
     // The status bar's account of the last read, write, open or save.
     QLabel *lastOperationPanel() const { return m_lastOperation; }
     const SettingsFile &settingsFile() const { return m_settingsFile; }
+    const QStringList &recentFiles() const { return m_recentFiles; }
 
     int portNumber() const { return m_portNumber; }
     // The port a transfer uses: "COM" + portNumber, or the device (or
@@ -141,6 +145,9 @@ public slots:
     // every channel in use.
     void importCsv();
     void exportCsv();
+    bool saveFileAs();
+    // Opens a file of the recent-files list as Open does.
+    void openRecentFile(const QString &path);
     // Edit menu and tool bar (TransferCommands.cpp)
     void readRadio();
     void writeRadio();
@@ -221,6 +228,11 @@ private:
     // Lists the serial devices present and the virtual radio after COM1-COM4.
     void refreshPortMenu();
     void buildToolBar();
+    // Channel files (FileCommands.cpp)
+    bool saveUnderNewName();
+    void rememberRecentFile(const QString &path);
+    void forgetRecentFile(const QString &path);
+    void refreshRecentMenu();
     void readSettings();
     void writeSettings();
     void firstShow();
@@ -251,6 +263,7 @@ private:
     QMessageBox *m_report = nullptr;
     QString m_currentFile;
     MessageTexts m_messages;
+    QtTranslations m_qtTranslations;
     int m_portNumber = 1;
     QString m_portName; // empty while a COM port is chosen
     QString m_virtualRadioCaption = QStringLiteral("Virtual radio");
@@ -258,6 +271,7 @@ private:
     int m_skinNumber = 1;
     bool m_shown = false;
     bool m_geometryRestored = false;
+    QStringList m_recentFiles;
     QString m_executableDir;
     TransferLog *m_transferLog = nullptr;
     PortEnumerator m_portEnumerator = systemPorts;

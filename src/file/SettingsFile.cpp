@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "file/GbkText.h"
 #include "file/IniDocument.h"
 #include "file/SafeSave.h"
 
@@ -20,6 +21,9 @@ const QString Skin = QStringLiteral("skin");
 const QString PortKey = QStringLiteral("port");
 const QString WindowSection = QStringLiteral("window");
 const QString GeometryKey = QStringLiteral("geometry");
+const QString RecentSection = QStringLiteral("recent");
+const QString RecentCountKey = QStringLiteral("count");
+const QString RecentFilePrefix = QStringLiteral("file");
 // A saved geometry is some tens of bytes; anything far longer is not one.
 constexpr int MaxGeometryLength = 1024;
 const QString TransferLogKey = QStringLiteral("transferlog");
@@ -60,6 +64,21 @@ IniLine line(const QString &key, QString value)
     return IniLine{key, value, {}};
 }
 IniLine line(const QString &key, int value) { return line(key, QString::number(value)); }
+
+IniSection recentSection(const QStringList &files)
+{
+    QStringList storable;
+    for (const QString &path : files) {
+        QByteArray bytes;
+        if (storable.size() < SettingsFile::MaxRecentFiles && !path.contains(QLatin1Char('\n'))
+            && !path.contains(QLatin1Char('\r')) && encodeGbk(path, &bytes).ok())
+            storable.append(path);
+    }
+    IniSection section{RecentSection, {line(RecentCountKey, int(storable.size()))}, {}};
+    for (int n = 0; n < storable.size(); ++n)
+        section.lines.append(line(RecentFilePrefix + QString::number(n), storable.at(n)));
+    return section;
+}
 
 bool canWriteIn(const QString &dir, const QString &path)
 {
@@ -125,6 +144,12 @@ ShellSettings SettingsFile::read() const
     const QString geometry = doc.value(WindowSection, GeometryKey).value_or(QString()).trimmed();
     if (geometry.size() <= MaxGeometryLength)
         s.windowGeometry = QByteArray::fromBase64(geometry.toLatin1());
+    const int recent = std::clamp(integer(doc, RecentSection, RecentCountKey, 0), 0, MaxRecentFiles);
+    for (int n = 0; n < recent; ++n) {
+        const QString path = doc.value(RecentSection, RecentFilePrefix + QString::number(n)).value_or(QString());
+        if (!path.isEmpty())
+            s.recentFiles.append(path);
+    }
     return s;
 }
 
@@ -150,6 +175,8 @@ Error SettingsFile::write(const ShellSettings &settings) const
     }
     if (!settings.windowGeometry.isEmpty())
         sections.append(IniSection{WindowSection, {line(GeometryKey, QString::fromLatin1(settings.windowGeometry.toBase64()))}, {}});
+    if (!settings.recentFiles.isEmpty() || existing.value(RecentSection, RecentCountKey))
+        sections.append(recentSection(settings.recentFiles));
     QByteArray bytes;
     if (const Error error = existing.render(sections, &bytes); error.failed())
         return error.within(m_writePath);

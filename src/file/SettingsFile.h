@@ -41,6 +41,9 @@ struct ShellSettings {
     // The main window's size and place as the window saves them, kept in
     // [window] "geometry" as base64; empty: the window opens at its smallest, centred.
     QByteArray windowGeometry;
+    // Channel files last opened or saved, the latest first, kept in [recent]
+    // "count" and "file0".. ; a name GBK cannot store is left out.
+    QStringList recentFiles;
 };
 
 // "myini.ini": read once at start, written once at exit. Its text is GBK, as
@@ -54,6 +57,7 @@ public:
     // More entries than any list of band ranges can sensibly hold: a damaged
     // count must not make the program build millions of entries.
     static constexpr int MaxListEntries = 1000;
+    static constexpr int MaxRecentFiles = 8;
 
     // The file beside the executable, or in the user's configuration directory
     // when the executable's directory cannot be written.

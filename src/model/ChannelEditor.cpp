@@ -23,8 +23,9 @@ void ChannelEditor::sendcell(ChannelColumn column, int channel)
     if (text.isEmpty())
         return;
     const std::optional<BandRange> band = m_config.channelBand();
-    m_config.setField(channel, f, FrequencyNormaliser::normalise(text, band, m_config.position(ListId::step)));
-    if (!band)
+    const QString normalised = FrequencyNormaliser::normalise(text, band, m_config.position(ListId::step));
+    m_config.setField(channel, f, normalised);
+    if (!band && normalised != text)
         emit frequencyKeptWithoutBand();
 }
 

@@ -97,8 +97,8 @@ signals:
     void currentCellChanged(const CurrentCell &cell);
     // The grid's selection is to move here (auto-add, the single-channel page).
     void selectionRequested(ChannelColumn column, int channel);
-    // A frequency was put on the grid but could not be held to a band: no
-    // band range is known until the radio is read (or a file names one).
+    // A typed frequency was put on the grid but could not be held to a band:
+    // no band range is known until the radio is read (or a file names one).
     void frequencyKeptWithoutBand();
 
 private:

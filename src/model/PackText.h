@@ -173,6 +173,8 @@ enum : int {
     VirtualRadio = 152,   // the port menu's entry for the built-in virtual radio
     UnreadableTone = 153, // tool tip of a tone list whose stored position it cannot show
     BandsUnknown = 154,   // status bar: a frequency typed while no band range is known
+    SaveAsCommand = 155,
+    RecentFilesMenu = 156,
 
     // Undo, clipboard, channel rows and CSV channel lists
     UndoCommand = 200,

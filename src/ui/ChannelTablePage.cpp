@@ -9,6 +9,7 @@
 #include "ui/FrequencyKeys.h"
 #include "ui/InputFilters.h"
 #include "ui/PackCaptions.h"
+#include "ui/ToneList.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -37,7 +39,6 @@ constexpr int sumOfWidths()
 // The grid's width at the window's smallest; a wider grid widens every column alike.
 constexpr int BaseWidth = sumOfWidths();
 constexpr int RowHeight = 20;
-constexpr int ToneListVisibleItems = 15;
 
 bool holdsSeveralCells(const QWidget *view)
 {
@@ -123,6 +124,7 @@ protected:
             if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
                 m_page.m_editor.setSuppressToggle(true);
             m_page.clickCell(index);
+            m_page.dropDownToneList();
         }
     }
 
@@ -191,7 +193,7 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
     , m_model(new ChannelTableModel(config, this))
     , m_grid(new ChannelGrid(*this))
     , m_frequencyEdit(new QLineEdit(m_grid->viewport()))
-    , m_toneList(new QComboBox(m_grid->viewport()))
+    , m_toneList(new ToneList(m_grid->viewport()))
     , m_aliasEdit(new QLineEdit(m_grid->viewport()))
     , m_autoAdd(m_captions.add(new QPushButton(this), {QStringLiteral("自动添加"), PackText::AutoAddButton}))
 {
@@ -226,7 +228,6 @@ ChannelTablePage::ChannelTablePage(RadioConfig &config, ChannelEditor &editor, Q
     }
     m_frequencyEdit->setMaxLength(9);
     m_aliasEdit->setMaxLength(6);
-    m_toneList->setMaxVisibleItems(ToneListVisibleItems);
     fillToneList();
     for (QWidget *w : std::initializer_list<QWidget *>{m_frequencyEdit, m_toneList, m_aliasEdit}) {
         w->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -361,6 +362,18 @@ void ChannelTablePage::clickCell(const QModelIndex &index)
         break;
     case ChannelEditor::InPlaceEditor::None:
         break;
+    }
+}
+
+// A click on a tone cell drops the list down at once; a move by keyboard
+// only shows it. Dropped once the click is done, so the list takes the mouse.
+void ChannelTablePage::dropDownToneList()
+{
+    if (m_toneList->isVisible()) {
+        QTimer::singleShot(0, m_toneList, [this] {
+            if (m_toneList->isVisible())
+                m_toneList->showPopup();
+        });
     }
 }
 

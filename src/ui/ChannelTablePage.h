@@ -69,6 +69,7 @@ private:
     // The grid's events, in the order the grid reports them.
     void cellLeft();
     void clickCell(const QModelIndex &index);
+    void dropDownToneList();
     bool gridKey(QKeyEvent *event);
     void gridScrolled();
 

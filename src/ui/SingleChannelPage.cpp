@@ -8,6 +8,7 @@
 #include "ui/FrequencyKeys.h"
 #include "ui/InputFilters.h"
 #include "ui/PackCaptions.h"
+#include "ui/ToneList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,9 +43,8 @@ constexpr CheckCaption checkCaptions[ChannelCheckCount] = {
 
 const QString UnreadableToneStyle = QStringLiteral("QComboBox { border: 1px solid red; }");
 
-QComboBox *makeList(const char *objectName, QWidget *parent)
+QComboBox *named(const char *objectName, QComboBox *list)
 {
-    auto *list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(objectName));
     return list;
 }
@@ -96,13 +96,11 @@ SingleChannelPage::SingleChannelPage(RadioConfig &config, ChannelEditor &editor,
     m_txFreq = makeEdit("txFreq", group);
     m_alias = makeEdit("alias", group);
     m_alias->setMaxLength(6);
-    m_rxTone = makeList("rxTone", group);
-    m_txTone = makeList("txTone", group);
-    m_power = makeList("power", group);
-    m_bandwidth = makeList("bandwidth", group);
-    m_voiceMode = makeList("voiceMode", group);
-    for (QComboBox *tones : {m_rxTone, m_txTone})
-        tones->setMaxVisibleItems(15);
+    m_rxTone = named("rxTone", new ToneList(group));
+    m_txTone = named("txTone", new ToneList(group));
+    m_power = named("power", new QComboBox(group));
+    m_bandwidth = named("bandwidth", new QComboBox(group));
+    m_voiceMode = named("voiceMode", new QComboBox(group));
     for (int i = 0; i < ChannelCheckCount; ++i) {
         m_checks[size_t(i)] = m_captions.add(new QCheckBox(group),
                                              {QString::fromUtf8(checkCaptions[i].caption), checkCaptions[i].packText});

@@ -8,6 +8,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLibraryInfo>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -103,6 +106,7 @@ private slots:
     void startsWithoutAnyPack();
     void textsBeyondTheFirstNumbers_data();
     void textsBeyondTheFirstNumbers();
+    void qtDialogsFollowTheLanguage();
 };
 
 void LanguageCommandsTest::firstLanguageAtStart_data()
@@ -247,6 +251,47 @@ void LanguageCommandsTest::textsBeyondTheFirstNumbers()
     emit w->actions().portMenu->aboutToShow();
     QCOMPARE(w->actions().portMenu->actions().last()->text(), texts.at(1));
     QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("txTone"))->toolTip(), texts.at(2));
+}
+
+void LanguageCommandsTest::qtDialogsFollowTheLanguage()
+{
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *file : {"qtbase_zh_CN.qm", "qtbase_zh_TW.qm"}) {
+        if (!QFile::exists(translations + QLatin1Char('/') + QLatin1String(file)))
+            QSKIP("Qt's translations are not installed");
+    }
+    Install install(AllPacks);
+    auto w = install.start();
+    const auto openButton = [] {
+        QDialogButtonBox box(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Open)->text();
+    };
+    const auto lookIn = [] {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        return dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"))->text();
+    };
+    w->actions().english->trigger();
+    const QString englishOpen = openButton().remove(QLatin1Char('&'));
+    const QString englishLookIn = lookIn();
+    QCOMPARE(englishOpen, QStringLiteral("Open"));
+
+    w->actions().taiwan->trigger();
+    QCOMPARE(openButton(), QStringLiteral("開啟"));
+    QVERIFY2(lookIn() != englishLookIn, qPrintable(lookIn()));
+
+    // A button already made follows the switch, told of it by event.
+    QDialogButtonBox shown(QDialogButtonBox::Open);
+    w->actions().chinese->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(openButton(), QStringLiteral("打开"));
+    QCOMPARE(shown.button(QDialogButtonBox::Open)->text(), QStringLiteral("打开"));
+
+    w->actions().english->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(openButton().remove(QLatin1Char('&')), englishOpen);
+    QCOMPARE(lookIn(), englishLookIn);
+    QCOMPARE(shown.button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), englishOpen);
 }
 
 QTEST_MAIN(LanguageCommandsTest)

@@ -100,7 +100,8 @@ void MainWindowTest::menus_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("file") << "文件(&F)"
-                          << QStringList{"新建(&N)", "打开(&O)", "保存(&S)", "-", "导入CSV(&I)...", "导出CSV(&T)...", "-", "退出(&E)"};
+                          << QStringList{"新建(&N)", "打开(&O)", "保存(&S)", "另存为(&A)...", "最近的文件(&R)", "-",
+                                         "导入CSV(&I)...", "导出CSV(&T)...", "-", "退出(&E)"};
     QTest::newRow("edit") << "编辑(&P)"
                           << QStringList{"撤销(&U)", "重做(&D)", "-", "复制信道(&C)", "粘贴信道(&V)", "插入信道", "信道排序", "-",
                                          "频率读出(&R)", "频率写入(&W)", "-", "信道编辑(&E)", "功能选项(&Y)", "DTMF", "-",

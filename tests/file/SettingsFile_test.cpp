@@ -35,6 +35,7 @@ private slots:
     void locate();
     void windowGeometryRoundTrip();
     void transferLogOption();
+    void recentFilesRoundTrip();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
 
@@ -246,6 +247,33 @@ void SettingsFileTest::transferLogOption()
     QVERIFY(!file.read().transferLog);
     writeText(path, "[open]\ntransferlog=yes\n");
     QVERIFY(!file.read().transferLog);
+}
+
+void SettingsFileTest::recentFilesRoundTrip()
+{
+    const QString path = m_dir.filePath(QStringLiteral("recent.ini"));
+    const SettingsFile file(path);
+    ShellSettings s = file.read();
+    QVERIFY(s.recentFiles.isEmpty());
+    // A name GBK cannot store is left out; the rest, and the other settings, are kept.
+    s.recentFiles = QStringList{QStringLiteral("/home/李/a.t06"), QString::fromUtf8("/tmp/\xF0\x9F\x93\xBB.t06"),
+                                QStringLiteral("/tmp/b.t06")};
+    s.com = 2;
+    const Error error = file.write(s);
+    QVERIFY2(error.ok(), qPrintable(error.text()));
+    QVERIFY(readText(path).contains("\n[recent]\ncount=2\nfile0=/home/\xc0\xee/a.t06\nfile1=/tmp/b.t06\n"));
+    QCOMPARE(file.read().recentFiles, (QStringList{QStringLiteral("/home/李/a.t06"), QStringLiteral("/tmp/b.t06")}));
+    QCOMPARE(file.read().com, 2);
+
+    // The count alone decides; a list longer than the menu holds is cut.
+    s.recentFiles = QStringList{QStringLiteral("/tmp/c.t06")};
+    QVERIFY(file.write(s).ok());
+    QCOMPARE(file.read().recentFiles, QStringList{QStringLiteral("/tmp/c.t06")});
+    QByteArray many = "[recent]\ncount=99\n";
+    for (int n = 0; n < 20; ++n)
+        many += "file" + QByteArray::number(n) + "=/f" + QByteArray::number(n) + "\n";
+    writeText(path, many);
+    QCOMPARE(file.read().recentFiles.size(), SettingsFile::MaxRecentFiles);
 }
 
 void SettingsFileTest::failedWriteKeepsTheOldFile_data()

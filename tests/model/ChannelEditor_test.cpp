@@ -430,6 +430,8 @@ void ChannelEditorTest::typedFrequencyIsKeptWhileNoBandIsKnown()
     editor.sendallcell();
     QCOMPARE(config.channel(1), newChannel(QStringLiteral("4385.0000")));
     QCOMPARE(unknown.count(), 1);
+    editor.sendallcell(); // a committed frequency is not typed again
+    QCOMPARE(unknown.count(), 1);
 
     config.selectOrAppend(ListId::BAND_Rx, Band400);
     editor.setCurrentCell(RxFreqColumn, 2);

@@ -65,6 +65,7 @@ private slots:
     void commitBeforeACommandOnlyWhenTheEditorIsOpen();
     void clickTogglesButKeyboardMovesDoNot();
     void toneListWritesToneAndCode();
+    void toneListOpensOnOneClickWithFifteenEntries();
     void aliasTypedOnTheGridIsUpperCase();
     void doubleClickOnMoreOpensTheChannelPage();
     void autoAddButtonAddsAtOnce();
@@ -229,6 +230,34 @@ void ChannelTablePageTest::toneListWritesToneAndCode()
     QCOMPARE(f.config.field(2, RxTone), QStringLiteral("63.0"));
     QCOMPARE(f.config.field(2, RxCode), QStringLiteral("1"));
     QCOMPARE(f.config.field(2, TxCode), QStringLiteral("0"));
+}
+
+void ChannelTablePageTest::toneListOpensOnOneClickWithFifteenEntries()
+{
+    // The window's own style, which would otherwise drop the whole list down the screen.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    Fixture f;
+    f.addChannel(2);
+    f.addChannel(3);
+    f.click(TxToneColumn, 3);
+    QComboBox *tones = f.page.toneList();
+    QCOMPARE(tones->maxVisibleItems(), 15);
+    QAbstractItemView *popup = tones->view();
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(qRound(double(popup->viewport()->height()) / popup->sizeHintForRow(0)), 15);
+
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(f.config.field(3, TxTone), QStringLiteral("63.0"));
+    QCOMPARE(f.config.field(3, TxCode), QStringLiteral("1"));
+
+    // Moving onto a tone cell by keyboard shows the list without dropping it down.
+    f.click(RxFreqColumn, 2);
+    f.key(Qt::Key_Right);
+    QVERIFY(tones->isVisible());
+    QTest::qWait(50);
+    QVERIFY(!popup->isVisible());
 }
 
 void ChannelTablePageTest::aliasTypedOnTheGridIsUpperCase()
