@@ -17,7 +17,7 @@ struct MessageTexts {
     // close button and the button that stops a run (the dialogs' Cancel);
     // these have built-in texts.
     QString ReadButtonText = QStringLiteral("读出");
-    QString WriteButtonText = QStringLiteral("调整");
+    QString WriteButtonText = QStringLiteral("写入");
     QString CloseButtonText = QStringLiteral("关闭");
     QString StopButtonText = QStringLiteral("取消");
 

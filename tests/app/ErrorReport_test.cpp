@@ -137,8 +137,9 @@ void ErrorReportTest::builtInTextsAreTheChinesePacks()
 {
     const MessageTexts chinese = textsOf(QStringLiteral("chinese"));
     const MessageTexts builtIn;
-    for (int n = PackText::ChannelsRead; n <= PackText::Last; ++n)
+    for (int n = PackText::ChannelsRead; n <= PackText::DetailsButton; ++n)
         QCOMPARE(builtIn.text(n), chinese.pack.text(n));
+    QCOMPARE(builtIn.WriteButtonText, chinese.pack.text(PackText::WriteButton));
 }
 
 QTEST_MAIN(ErrorReportTest)
