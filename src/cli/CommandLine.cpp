@@ -9,7 +9,7 @@
 
 namespace {
 
-struct OptionSpec {
+struct OptionRow {
     unsigned bit;
     const char *name;      // one letter: -o; longer: --port
     const char *valueName; // nullptr: a switch
@@ -18,7 +18,7 @@ struct OptionSpec {
 };
 
 // In the order the usage texts list them.
-constexpr OptionSpec optionSpecs[] = {
+constexpr OptionRow optionRows[] = {
     {Opt::Port, "port", "DEVICE",
      "a device path, COM1 to COM4, or 'virtual' (the built-in virtual radio; 'virtual:2'... more of them, "
      "'virtual:blank' one with blank band limits); write takes one --port per radio and writes them all at once"},
@@ -58,22 +58,22 @@ const char *const ProgramExitStatus =
     "for diff the two differ, for import-csv and export-csv some channels were left out,\n"
     "2 bad usage or a file that cannot be read or written.\n";
 
-const OptionSpec *specOf(unsigned bit)
+const OptionRow *optionRowOf(unsigned bit)
 {
-    const auto found = std::find_if(std::begin(optionSpecs), std::end(optionSpecs),
-                                    [bit](const OptionSpec &spec) { return spec.bit == bit; });
-    return found == std::end(optionSpecs) ? nullptr : found;
+    const auto found = std::find_if(std::begin(optionRows), std::end(optionRows),
+                                    [bit](const OptionRow &row) { return row.bit == bit; });
+    return found == std::end(optionRows) ? nullptr : found;
 }
 
-QString dashed(const OptionSpec &spec)
+QString dashed(const OptionRow &row)
 {
-    const QString name = QLatin1String(spec.name);
+    const QString name = QLatin1String(row.name);
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-QString synopsis(const OptionSpec &spec)
+QString synopsis(const OptionRow &row)
 {
-    return spec.valueName ? dashed(spec) + ' ' + QLatin1String(spec.valueName) : dashed(spec);
+    return row.valueName ? dashed(row) + ' ' + QLatin1String(row.valueName) : dashed(row);
 }
 
 QStringList argumentNames(const Command &command)
@@ -85,9 +85,9 @@ QStringList argumentNames(const Command &command)
 QString usageLine(const Command &command)
 {
     QString line = Program + ' ' + QLatin1String(command.name);
-    for (const OptionSpec &spec : optionSpecs) {
-        if (command.required & spec.bit)
-            line += ' ' + synopsis(spec);
+    for (const OptionRow &row : optionRows) {
+        if (command.required & row.bit)
+            line += ' ' + synopsis(row);
     }
     for (const QString &name : argumentNames(command))
         line += ' ' + name;
@@ -109,9 +109,9 @@ QString columns(const std::vector<std::pair<QString, QString>> &rows)
 QString commandHelp(const Command &command)
 {
     std::vector<std::pair<QString, QString>> rows;
-    for (const OptionSpec &spec : optionSpecs) {
-        if ((command.required | command.optional) & spec.bit)
-            rows.emplace_back(synopsis(spec), QLatin1String(spec.description));
+    for (const OptionRow &row : optionRows) {
+        if ((command.required | command.optional) & row.bit)
+            rows.emplace_back(synopsis(row), QLatin1String(row.description));
     }
     rows.emplace_back(HelpSynopsis, QStringLiteral("show this help"));
     QString description = QLatin1String(command.description);
@@ -138,11 +138,11 @@ int runCommand(const Command &command, const QStringList &arguments)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     parser.addOption(help);
     const unsigned accepted = command.required | command.optional;
-    for (const OptionSpec &spec : optionSpecs) {
-        if (!(accepted & spec.bit))
+    for (const OptionRow &row : optionRows) {
+        if (!(accepted & row.bit))
             continue;
-        const QString name = QLatin1String(spec.name);
-        parser.addOption(spec.valueName ? QCommandLineOption(name, QString(), QLatin1String(spec.valueName))
+        const QString name = QLatin1String(row.name);
+        parser.addOption(row.valueName ? QCommandLineOption(name, QString(), QLatin1String(row.valueName))
                                         : QCommandLineOption(name));
     }
     const Invocation call(command.name, accepted, parser);
@@ -162,13 +162,13 @@ int runCommand(const Command &command, const QStringList &arguments)
     if (given.size() < names.size())
         return call.fail(ExitUsage, QStringLiteral("%1 is required").arg(names.at(given.size())) + seeHelp);
     unsigned waived = 0;
-    for (const OptionSpec &spec : optionSpecs)
-        waived |= call.isSet(spec.bit) ? spec.waives : 0;
-    for (const OptionSpec &spec : optionSpecs) {
-        if ((command.required & ~waived & spec.bit) && !call.isSet(spec.bit))
-            return call.fail(ExitUsage, dashed(spec) + QStringLiteral(" is required") + seeHelp);
-        if (spec.valueName && call.values(spec.bit).contains(QString()))
-            return call.fail(ExitUsage, dashed(spec) + QStringLiteral(" needs a value") + seeHelp);
+    for (const OptionRow &row : optionRows)
+        waived |= call.isSet(row.bit) ? row.waives : 0;
+    for (const OptionRow &row : optionRows) {
+        if ((command.required & ~waived & row.bit) && !call.isSet(row.bit))
+            return call.fail(ExitUsage, dashed(row) + QStringLiteral(" is required") + seeHelp);
+        if (row.valueName && call.values(row.bit).contains(QString()))
+            return call.fail(ExitUsage, dashed(row) + QStringLiteral(" needs a value") + seeHelp);
     }
     return command.run(call);
 }
@@ -184,18 +184,18 @@ Invocation::Invocation(const char *command, unsigned accepted, const QCommandLin
 
 bool Invocation::isSet(unsigned option) const
 {
-    const OptionSpec *spec = specOf(option);
-    return spec && (m_accepted & option) && m_parser.isSet(QLatin1String(spec->name));
+    const OptionRow *row = optionRowOf(option);
+    return row && (m_accepted & option) && m_parser.isSet(QLatin1String(row->name));
 }
 
 QString Invocation::value(unsigned option) const
 {
-    return isSet(option) ? m_parser.value(QLatin1String(specOf(option)->name)) : QString();
+    return isSet(option) ? m_parser.value(QLatin1String(optionRowOf(option)->name)) : QString();
 }
 
 QStringList Invocation::values(unsigned option) const
 {
-    return isSet(option) ? m_parser.values(QLatin1String(specOf(option)->name)) : QStringList();
+    return isSet(option) ? m_parser.values(QLatin1String(optionRowOf(option)->name)) : QStringList();
 }
 
 int Invocation::fail(ExitCode code, const QString &message) const

@@ -69,20 +69,20 @@ void fillEveryField(RadioConfig &config)
     }
 
     for (int i = 0; i < countOf<ListId>(); ++i) {
-        const SettingsField &spec = listSpec(ListId(i));
-        if (spec.kind != FieldKind::Band)
-            config.setList(ListId(i), (qMax(spec.newValue, 0) + 1 + i % 2) % int(spec.entries.size()));
+        const SettingsField &field = listSpec(ListId(i));
+        if (field.kind != FieldKind::Band)
+            config.setList(ListId(i), (qMax(field.newValue, 0) + 1 + i % 2) % int(field.entries.size()));
     }
     for (int i = 0; i < countOf<SwitchId>(); ++i)
         config.setSwitch(SwitchId(i), !switchSpec(SwitchId(i)).newValue);
     for (int i = 0; i < countOf<NumberId>(); ++i) {
-        const SettingsField &spec = numberSpec(NumberId(i));
-        config.setNumber(NumberId(i), spec.newValue == spec.maximum ? spec.minimum : spec.maximum - spec.increment);
+        const SettingsField &field = numberSpec(NumberId(i));
+        config.setNumber(NumberId(i), field.newValue == field.maximum ? field.minimum : field.maximum - field.increment);
     }
     const QString dtmf = QStringLiteral("0123456789ABCD*#");
     for (int i = 0; i < countOf<TextId>(); ++i) {
-        const SettingsField &spec = textSpec(TextId(i));
-        config.setText(TextId(i), dtmf.mid(i % 4, qMin(spec.maxLength, 3 + i)));
+        const SettingsField &field = textSpec(TextId(i));
+        config.setText(TextId(i), dtmf.mid(i % 4, qMin(field.maxLength, 3 + i)));
     }
     config.setText(TextId::OpenMsgNam, QStringLiteral("K-1 /*"));
     config.setText(TextId::Password, QStringLiteral("902714"));
