@@ -20,12 +20,14 @@ namespace {
 // The channel rows the grid shows whole.
 int visibleRows(const QTableView *grid) { return grid->viewport()->height() / grid->rowHeight(0); }
 
-// The width a list needs to show its longest entry uncut, as the style measures it.
+// The width a list needs to show its longest entry uncut, as the style measures
+// it: the ink of the text, not the pen's advance past the last glyph, which
+// some fonts make a pixel wider without drawing anything there.
 int widthForLongestEntry(const QComboBox *box)
 {
     int text = 0;
     for (int i = 0; i < box->count(); ++i)
-        text = std::max(text, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        text = std::max(text, box->fontMetrics().boundingRect(box->itemText(i)).width());
     QStyleOptionComboBox option;
     option.initFrom(box);
     return box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, box->fontMetrics().height()), box).width();
