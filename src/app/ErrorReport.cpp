@@ -33,6 +33,7 @@ constexpr CodeName CodeNames[] = {
     {ErrorCode::BlockFailed, "BlockFailed"},
     {ErrorCode::TooManyRepeats, "TooManyRepeats"},
     {ErrorCode::BlankBandMemory, "BlankBandMemory"},
+    {ErrorCode::VerifyFailed, "VerifyFailed"},
 };
 
 // What a failure of the link was; some name the block.
@@ -48,6 +49,7 @@ constexpr CauseText CauseTexts[] = {
     {ErrorCode::BlockFailed, PackText::BlockRefusedCause, true},
     {ErrorCode::TooManyRepeats, PackText::BlockRepeatedCause, true},
     {ErrorCode::BlankBandMemory, PackText::BlankBandMemoryCause, false},
+    {ErrorCode::VerifyFailed, PackText::VerifyFailedCause, true},
 };
 
 // The warning's first line for failures of files, packs and codecs; where

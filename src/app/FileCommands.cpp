@@ -4,6 +4,7 @@
 
 #include "app/UndoRecorder.h"
 #include "file/ChannelFile.h"
+#include "file/ConfigFile.h"
 #include "model/RadioConfig.h"
 #include "ui/ChannelTablePage.h"
 #include "ui/PackCaptions.h"
@@ -47,7 +48,9 @@ void MainWindow::openFile()
     m_channelTable->commitEditors();
     if (!maybeSaveChanges())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, dialogTitle(m_actions.open), lastDirectory, ChannelFileFilter);
+    // A memory image (a backup, kestra-cli read --image) opens as a read from the radio would.
+    const QString filters = ChannelFileFilter + QStringLiteral(";;") + m_messages.text(PackText::ImageFileFilter);
+    const QString path = QFileDialog::getOpenFileName(this, dialogTitle(m_actions.open), lastDirectory, filters);
     if (!path.isEmpty())
         openPath(path);
 }
@@ -64,7 +67,7 @@ bool MainWindow::openPath(const QString &path)
 {
     remember(path);
     m_undo->beginStep();
-    const Error error = ChannelFile::open(*m_config, path);
+    const Error error = openConfigFile(*m_config, path);
     m_undo->endStep();
     if (error.failed()) {
         forgetRecentFile(path);
@@ -72,7 +75,8 @@ bool MainWindow::openPath(const QString &path)
         return false;
     }
     m_channelTable->hideEditors();
-    markUnchanged(path);
+    // Save writes channel files only: an image opened is saved under a new name.
+    markUnchanged(configFileKind(path) == ConfigFileKind::ChannelFile ? path : QString());
     rememberRecentFile(path);
     reportOperation(m_messages.text(PackText::FileOpened).arg(QFileInfo(path).fileName()));
     return true;

@@ -94,6 +94,7 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     resize(SmallestSize);
 
     buildMenus();
+    initTransferCommands();
     initLanguageCommands();
     buildToolBar();
     statusBar()->addWidget(m_statusPanel, 1);
@@ -109,7 +110,6 @@ MainWindow::MainWindow(const SettingsFile &settingsFile, QWidget *parent)
     m_confirm = new ConfirmDialog(this);
     connect(m_confirm, &ConfirmDialog::newConfirmed, this, &MainWindow::resetToNew);
     connect(m_confirm, &ConfirmDialog::clearChannelsConfirmed, this, &MainWindow::clearChannels);
-    initTransferCommands();
     connect(m_channelTable, &ChannelTablePage::clearChannelsRequested, this, &MainWindow::confirmClearChannels);
     connect(m_channelTable, &ChannelTablePage::insertChannelRequested, this, &MainWindow::insertChannel);
     connect(m_channelTable, &ChannelTablePage::sortChannelsRequested, this, &MainWindow::sortChannels);
@@ -149,6 +149,7 @@ void MainWindow::buildMenus()
     a.saveAs = a.fileMenu->addAction(QStringLiteral("另存为(&A)..."), this, &MainWindow::saveFileAs);
     a.recentMenu = a.fileMenu->addMenu(QStringLiteral("最近的文件(&R)"));
     a.recentMenu->setEnabled(false);
+    buildBackupCommands(a.fileMenu);
     a.fileMenu->addSeparator();
     buildCsvCommands(a.fileMenu);
     a.fileMenu->addSeparator();
@@ -261,6 +262,8 @@ void MainWindow::readSettings()
     chooseSkin(s.skin);
     m_geometryRestored = restoreGeometry(s.windowGeometry);
     m_transferLog->setKept(s.transferLog);
+    m_transfers->setVerifiesWrites(s.verifyAfterWrite);
+    m_transfers->setKeepsBackupFirst(s.backupBeforeWrite);
     m_recentFiles = s.recentFiles;
     refreshRecentMenu();
 }
@@ -274,6 +277,8 @@ void MainWindow::writeSettings()
     s.skin = m_skinNumber;
     s.windowGeometry = saveGeometry();
     s.transferLog = m_transferLog->keeps();
+    s.verifyAfterWrite = m_transfers->verifiesWrites();
+    s.backupBeforeWrite = m_transfers->keepsBackupFirst();
     s.recentFiles = m_recentFiles;
     for (size_t i = 0; i < bandListKeys.size(); ++i) {
         const ListField &list = m_config->list(bandListKeys[i].list);

@@ -7,6 +7,7 @@
 #include "model/PackText.h"
 #include "ui/PackCaptions.h"
 #include "link/PortList.h"
+#include "model/WriteEncoder.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -35,6 +36,7 @@ class UndoRecorder;
 class TransferLog;
 class TransferController;
 struct Error;
+struct ImageDiff;
 
 // Page indices of the main page control.
 enum MainPage { ChannelTablePageIndex, OptionsPageIndex, DtmfPageIndex, SingleChannelPageIndex, SideKeyPageIndex, BandPageIndex, MainPageCount };
@@ -56,6 +58,7 @@ struct MainActions {
     QAction *save = nullptr;
     QAction *saveAs = nullptr;
     QMenu *recentMenu = nullptr; // channel files last opened or saved, the latest first
+    QAction *backups = nullptr;   // what every read kept (BackupCommands.cpp)
     QAction *importCsv = nullptr; // CSV channel lists (CsvCommands.cpp)
     QAction *exportCsv = nullptr;
     QAction *exit = nullptr;
@@ -148,6 +151,9 @@ public slots:
     bool saveFileAs();
     // Opens a file of the recent-files list as Open does.
     void openRecentFile(const QString &path);
+    // The backups every read keeps, to open one or to take it for what the
+    // radio holds now (BackupCommands.cpp).
+    void showBackups();
     // Edit menu and tool bar (TransferCommands.cpp)
     void readRadio();
     void writeRadio();
@@ -220,6 +226,12 @@ private:
     void markUnchanged(const QString &file);
     void updateTitle();
     void buildCsvCommands(QMenu *menu);
+    void buildBackupCommands(QMenu *menu);
+    // Before a write to a radio whose content the session knows: what the
+    // write changes, to write or cancel. True when the write may go on.
+    bool previewWrite(const QString &port, const WritePlan &plan);
+    // Where the radio did not store what was written.
+    void showVerifyReport(const ImageDiff &differences);
     // A text of ours from the language pack, or its built-in text while no pack has it.
     QString text(const Caption &caption) const;
     // Shows the report box, without waiting for it to be closed.

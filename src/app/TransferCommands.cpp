@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/ErrorReport.h"
 #include "app/TransferController.h"
 #include "app/TransferLog.h"
 #include "app/UndoRecorder.h"
@@ -18,6 +19,10 @@ void MainWindow::initTransferCommands()
         m_dtmf->hideCallListEditor();
     });
     connect(m_transfers, &TransferController::failed, this, &MainWindow::showError);
+    connect(m_transfers, &TransferController::warned, this,
+            [this](const QString &message, const Error &error) { showWarning(message, errorDetails(error)); });
+    connect(m_transfers, &TransferController::verifyFailed, this, &MainWindow::showVerifyReport);
+    m_transfers->setBeforeWrite([this](const QString &port, const WritePlan &plan) { return previewWrite(port, plan); });
     connect(m_transfers, &TransferController::reported, this, &MainWindow::reportOperation);
     // What the radio holds now is what the window shows: nothing unsaved.
     connect(m_transfers, &TransferController::readDone, this, [this] { markUnchanged(QString()); });

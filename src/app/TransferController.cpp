@@ -1,14 +1,17 @@
 #include "app/TransferController.h"
 
 #include "app/ErrorReport.h"
+#include "file/BackupStore.h"
 #include "link/ReadProcedure.h"
+#include "link/SafeWrite.h"
 #include "link/TransferSession.h"
-#include "link/WriteProcedure.h"
 #include "model/ImageDecoder.h"
 #include "model/RadioConfig.h"
 #include "ui/TransferWindow.h"
 
+#include <QCheckBox>
 #include <QThread>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -22,7 +25,23 @@ int channelsInUse(const RadioConfig &config)
 
 QString seconds(qint64 ms) { return QString::number(double(ms) / 1000.0, 'f', 1); }
 
+// Two texts in one line, as the status bar shows them.
+QString joined(const QString &first, const QString &second) { return second.isEmpty() ? first : first + QStringLiteral("  ") + second; }
+
 } // namespace
+
+// One write, from its encoding to the end of its last run; the transfer
+// window may start it again.
+struct TransferController::WriteRun {
+    WritePlan plan;
+    QString port;
+    // Set as each run starts.
+    std::optional<MemoryImage> known;
+    WriteSafeguards guards;
+    // Found by the run.
+    Error backupError;
+    SafeWriteOutcome outcome;
+};
 
 TransferController::TransferController(RadioConfig &config, const MessageTexts &texts, QWidget *window)
     : QObject(window), m_config(config), m_texts(texts), m_window(window), m_session(std::make_unique<TransferSession>())
@@ -53,14 +72,26 @@ void TransferController::read(const QString &port, const QString &caption)
         *image = MemoryImage();
         readProcedure(engine, *image);
     };
-    transfer.succeeded = [this, image] {
-        // The configuration changes only now, when every block has arrived.
-        const CodecStatus applied = applyImage(*image, m_config);
-        if (applied)
-            emit readDone(*image);
-        return applied.error;
-    };
+    transfer.ended = [this, image](RunResult &result) { return readEnded(*image, result); };
     showWindow(transfer, port, caption);
+}
+
+TransferController::Ending TransferController::readEnded(const MemoryImage &image, RunResult &result)
+{
+    if (!result.ok())
+        return {};
+    m_session->setKnownContent(m_port, image);
+    // The configuration changes only now, when every block has arrived.
+    const CodecStatus applied = applyImage(image, m_config);
+    // What the radio held is kept even when it cannot be shown: that is when it is needed most.
+    const Error kept = BackupStore::forApplication().keep(ReadBackup, image, applied ? &m_config : nullptr);
+    if (!applied) {
+        result.error = applied.error;
+        return {};
+    }
+    emit readDone(image);
+    // A backup that could not be kept does not fail the read.
+    return {kept.failed() ? joined(m_texts.text(PackText::ReadBackupFailedText), kept.text()) : QString()};
 }
 
 void TransferController::write(const QString &port, const QString &caption)
@@ -76,18 +107,52 @@ void TransferController::write(const QString &port, const QString &caption)
         refuse(Direction::Write, encoded.error);
         return;
     }
-    if (m_beforeWrite && !m_beforeWrite(encoded.value))
+    if (m_beforeWrite && !m_beforeWrite(port, encoded.value))
         return;
 
-    auto plan = std::make_shared<const WritePlan>(encoded.value);
+    auto write = std::make_shared<WriteRun>();
+    write->plan = encoded.value;
+    write->port = port;
     Transfer transfer;
     transfer.direction = Direction::Write;
-    transfer.procedure = [plan](LinkEngine &engine) { writeProcedure(engine, *plan); };
-    transfer.succeeded = [this, plan] {
-        emit writeDone(*plan);
-        return Error();
-    };
+    transfer.starting = [this, write] { startWrite(*write); };
+    transfer.procedure = [write](LinkEngine &engine) { safeWriteProcedure(engine, write->plan, write->guards, write->outcome); };
+    transfer.ended = [this, write](RunResult &result) { return writeEnded(*write, result); };
     showWindow(transfer, port, caption);
+}
+
+void TransferController::startWrite(WriteRun &write)
+{
+    write.known = m_session->knownContent(write.port);
+    write.outcome = SafeWriteOutcome();
+    write.backupError = Error();
+    write.guards = WriteSafeguards();
+    write.guards.verify = m_verify;
+    if (m_backupFirst) {
+        // What this session knows the radio holds needs no second read.
+        write.guards.known = write.known;
+        // The transfer window is modal: the configuration does not change while the run decodes with it.
+        write.guards.keepBefore = [&write, context = &m_config](const MemoryImage &image) {
+            return write.backupError = BackupStore::forApplication().keepDecoded(BeforeWriteBackup, image, *context);
+        };
+    }
+}
+
+TransferController::Ending TransferController::writeEnded(WriteRun &write, RunResult &result)
+{
+    m_session->setKnownContent(write.port, contentAfterWrite(write.known, write.plan, write.outcome));
+    if (write.backupError.failed()) {
+        emit warned(joined(m_texts.text(PackText::WriteBackupFailedText), write.backupError.text()), write.backupError);
+        return {QString(), true};
+    }
+    if (result.error.code == ErrorCode::VerifyFailed) {
+        emit verifyFailed(verifyDifferences(write.known, write.plan, write.outcome, m_config));
+        return {QString(), true};
+    }
+    if (!result.ok())
+        return {};
+    emit writeDone(write.plan);
+    return {write.outcome.readBack ? m_texts.text(PackText::VerifiedText) : QString()};
 }
 
 bool TransferController::portReady(Direction direction, const QString &port)
@@ -113,6 +178,8 @@ void TransferController::showWindow(const Transfer &transfer, const QString &por
     window.setStatusText(m_texts.StatusText);
     connect(&window, &TransferWindow::startRequested, this, &TransferController::start);
     connect(&window, &TransferWindow::stopRequested, this, [this] { m_control.cancel = true; });
+    if (transfer.direction == Direction::Write)
+        window.addOptions(writeOptions());
 
     m_transfer = transfer;
     m_port = port;
@@ -127,6 +194,8 @@ void TransferController::start()
     if (m_thread)
         return;
     m_transferWindow->showStarted();
+    if (m_transfer.starting)
+        m_transfer.starting();
     m_control.cancel = false;
     m_control.progress = [this](int count) {
         QMetaObject::invokeMethod(
@@ -157,16 +226,33 @@ void TransferController::finish()
     const qint64 elapsedMs = m_elapsed.elapsed();
 
     RunResult result = m_result;
-    if (result.ok())
-        result.error = m_transfer.succeeded();
+    const Ending ending = m_transfer.ended(result);
     // A run that succeeds shows no message; a cancelled one needs none.
-    if (!result.ok() && !result.cancelled())
+    if (!result.ok() && !result.cancelled() && !ending.told)
         emit failed(result.error);
-    const QString text = outcome(m_transfer.direction, result, elapsedMs);
+    const QString text = joined(outcome(m_transfer.direction, result, elapsedMs), ending.note);
     emit reported(text);
     emit runEnded(result, m_transferWindow);
     if (m_transferWindow)
         m_transferWindow->showFinished(result, text);
+}
+
+QWidget *TransferController::writeOptions()
+{
+    auto *options = new QWidget;
+    auto *verify = new QCheckBox(m_texts.text(PackText::VerifyAfterWriting));
+    auto *backup = new QCheckBox(m_texts.text(PackText::BackupBeforeWriting));
+    verify->setObjectName(QStringLiteral("verifyAfterWriting"));
+    backup->setObjectName(QStringLiteral("backupBeforeWriting"));
+    verify->setChecked(m_verify);
+    backup->setChecked(m_backupFirst);
+    connect(verify, &QCheckBox::toggled, this, [this](bool on) { m_verify = on; });
+    connect(backup, &QCheckBox::toggled, this, [this](bool on) { m_backupFirst = on; });
+    auto *column = new QVBoxLayout(options);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(verify);
+    column->addWidget(backup);
+    return options;
 }
 
 QString TransferController::outcome(Direction direction, const RunResult &result, qint64 elapsedMs) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MessageTexts.h"
+#include "file/ImageDiff.h"
 #include "link/LinkEngine.h"
 #include "link/TransferRun.h"
 #include "model/MemoryImage.h"
@@ -20,7 +21,10 @@ class TransferWindow;
 // Reads and writes the radio for the main window: checks the port, encodes a
 // write before anything is shown, runs the transfer in the transfer window
 // on a worker thread, applies what was read once all of it has arrived, and
-// says how it went.
+// says how it went. Every read is kept as a backup; a write may keep what it
+// replaces first and read back what it wrote, as the transfer window's check
+// boxes say. The session remembers what each radio holds as far as it has
+// seen it.
 class TransferController : public QObject {
     Q_OBJECT
 public:
@@ -33,10 +37,10 @@ public:
     void read(const QString &port, const QString &caption);
     void write(const QString &port, const QString &caption);
 
-    // Called with the encoded write before the transfer window opens (to
-    // preview it, to keep a backup); returning false stops the write with
+    // Called with the port and the encoded write before the transfer window
+    // opens (to show what it changes); returning false stops the write with
     // nothing sent.
-    using WriteCheck = std::function<bool(const WritePlan &plan)>;
+    using WriteCheck = std::function<bool(const QString &port, const WritePlan &plan)>;
     void setBeforeWrite(WriteCheck check) { m_beforeWrite = std::move(check); }
 
     // A run on the worker thread, and what may wrap it (the transfer log
@@ -48,12 +52,24 @@ public:
     // Its virtual radio keeps what was written to it until the window closes.
     TransferSession &session() { return *m_session; }
 
+    // The write's check boxes: read back every block written (on at first),
+    // and keep what the radio holds as a backup before writing.
+    bool verifiesWrites() const { return m_verify; }
+    void setVerifiesWrites(bool on) { m_verify = on; }
+    bool keepsBackupFirst() const { return m_backupFirst; }
+    void setKeepsBackupFirst(bool on) { m_backupFirst = on; }
+
 signals:
     // Before the port check: the window commits a half-typed cell
     // (sendallcell) and closes its in-place editors.
     void aboutToStart();
     // A failure for the warning dialog.
     void failed(const Error &error);
+    // A failure that has a message of its own.
+    void warned(const QString &message, const Error &error);
+    // A verify found the radio holding something else than was written;
+    // instead of failed.
+    void verifyFailed(const ImageDiff &differences);
     // What happened, for the status bar: "24 channels read in 10.2 s".
     void reported(const QString &what);
     // After a read whose configuration has been applied, and after a write
@@ -65,13 +81,25 @@ signals:
 
 private:
     enum class Direction { Read, Write };
-    // What runs on the worker thread, and what follows a successful run here.
+    struct WriteRun;
+    // What a run adds to its outcome; `told`: it has told the user of a failure itself.
+    struct Ending {
+        QString note;
+        bool told = false;
+    };
+    // What happens here as each run starts, what runs on the worker thread,
+    // and what follows here after each run (which may still fail it).
     struct Transfer {
         Direction direction = Direction::Read;
+        std::function<void()> starting;
         Procedure procedure;
-        std::function<Error()> succeeded;
+        std::function<Ending(RunResult &result)> ended;
     };
 
+    Ending readEnded(const MemoryImage &image, RunResult &result);
+    void startWrite(WriteRun &write);
+    Ending writeEnded(WriteRun &write, RunResult &result);
+    QWidget *writeOptions();
     bool portReady(Direction direction, const QString &port);
     void showWindow(const Transfer &transfer, const QString &port, const QString &caption);
     void start();
@@ -86,6 +114,9 @@ private:
     std::unique_ptr<TransferSession> m_session;
     WriteCheck m_beforeWrite;
     RunWrapper m_wrapRun;
+    // Read by the run on its worker thread; the check boxes are off while it runs.
+    bool m_verify = true;
+    bool m_backupFirst = false;
 
     // The transfer whose window is open, and its run.
     TransferWindow *m_transferWindow = nullptr;

@@ -8,9 +8,7 @@
 
 QStringList verifyReportLines(const WritePlan &plan, const SafeWriteOutcome &outcome, const RadioConfig &config)
 {
-    // Both sides share whatever the write did not touch, so only written blocks can differ.
-    const MemoryImage base = outcome.before.value_or(MemoryImage());
-    const ImageDiff diff = diffImages(storedImage(base, plan), storedImage(base, plan, outcome.mismatches), plan, config);
+    const ImageDiff diff = verifyDifferences(std::nullopt, plan, outcome, config);
     QStringList lines{QStringLiteral("The radio does not hold what was written (written -> in the radio):")};
     lines << diffLines(diff.fields);
     for (const BlockDifference &block : diff.blocks)

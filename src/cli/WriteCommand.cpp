@@ -18,10 +18,11 @@ namespace {
 // when it decodes, as a read keeps it.
 Error keepBeforeWrite(const MemoryImage &image, const TransferOptions &options)
 {
-    RadioConfig config;
+    RadioConfig context;
     QString warning;
-    const bool decoded = loadStartupConfig(config, options, warning).ok() && applyImage(image, config).ok();
-    return BackupStore::forApplication().keep(BeforeWriteBackup, image, decoded ? &config : nullptr);
+    if (loadStartupConfig(context, options, warning).failed())
+        return BackupStore::forApplication().keep(BeforeWriteBackup, image, nullptr);
+    return BackupStore::forApplication().keepDecoded(BeforeWriteBackup, image, context);
 }
 
 } // namespace

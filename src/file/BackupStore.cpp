@@ -1,9 +1,11 @@
 #include "file/BackupStore.h"
 
 #include "file/ChannelFile.h"
+#include "file/ImageDiff.h"
 #include "file/ImageFile.h"
 #include "model/ImageDecoder.h"
 #include "model/MemoryImage.h"
+#include "model/RadioConfig.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,6 +139,13 @@ Error BackupStore::keep(const QString &kind, const MemoryImage &image, const Rad
         return kept.failed() ? kept : pruned;
     }
     return Error(ErrorCode::FileWrite, m_folder, QStringLiteral("%1 backups were kept within one second already").arg(MaxPerSecond));
+}
+
+Error BackupStore::keepDecoded(const QString &kind, const MemoryImage &image, const RadioConfig &context) const
+{
+    RadioConfig decoded;
+    const bool ok = decodeImageLike(image, context, decoded).ok();
+    return keep(kind, image, ok ? &decoded : nullptr);
 }
 
 Error BackupStore::prune(const QString &keptName) const

@@ -47,6 +47,10 @@ public:
     Error keep(const QString &kind, const MemoryImage &image, const RadioConfig *config,
                const QDateTime &when = QDateTime::currentDateTime()) const;
 
+    // Keeps the image with the channel file it decodes to, decoded as a read
+    // into `context` would be; an image that does not decode is kept alone.
+    Error keepDecoded(const QString &kind, const MemoryImage &image, const RadioConfig &context) const;
+
     // Every backup in the folder, newest first.
     std::vector<Backup> list() const;
 

@@ -58,6 +58,7 @@ ImageDiff diffImages(const MemoryImage &before, const MemoryImage &after, const 
     if (decodeImageLike(before, context, was).failed() || decodeImageLike(after, context, is).failed()) {
         for (const WriteBlock *block : differing)
             diff.blocks.push_back({block->address, bytesOf(before, *block), bytesOf(after, *block)});
+        diff.decoded = false;
         return diff;
     }
     diff.fields = radioDiff(was, is);

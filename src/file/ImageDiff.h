@@ -23,6 +23,7 @@ struct BlockDifference {
 struct ImageDiff {
     ConfigDiff fields;
     std::vector<BlockDifference> blocks; // in the order of the write
+    bool decoded = true;                 // false: an image could not be decoded, every differing block is named
     bool isEmpty() const { return fields.isEmpty() && blocks.empty(); }
 };
 

@@ -27,6 +27,8 @@ const QString RecentFilePrefix = QStringLiteral("file");
 // A saved geometry is some tens of bytes; anything far longer is not one.
 constexpr int MaxGeometryLength = 1024;
 const QString TransferLogKey = QStringLiteral("transferlog");
+const QString VerifyKey = QStringLiteral("verify");
+const QString BackupFirstKey = QStringLiteral("backupfirst");
 // A device name longer than this is not a device name.
 constexpr int MaxPortNameLength = 256;
 
@@ -129,6 +131,8 @@ ShellSettings SettingsFile::read() const
     const QString port = doc.value(Open, PortKey).value_or(QString()).trimmed();
     s.port = port.size() <= MaxPortNameLength ? port : QString();
     s.transferLog = integer(doc, Open, TransferLogKey, 0) == 1;
+    s.verifyAfterWrite = integer(doc, Open, VerifyKey, 1) != 0;
+    s.backupBeforeWrite = integer(doc, Open, BackupFirstKey, 0) == 1;
     for (size_t i = 0; i < bandListKeys.size(); ++i) {
         const BandListKeys &keys = bandListKeys[i];
         const QString section = QLatin1String(keys.section);
@@ -163,6 +167,11 @@ Error SettingsFile::write(const ShellSettings &settings) const
         sections.front().lines.append(line(PortKey, settings.port));
     if (settings.transferLog || existing.value(Open, TransferLogKey))
         sections.front().lines.append(line(TransferLogKey, settings.transferLog ? 1 : 0));
+    // The write's check boxes, likewise once they differ from how they start.
+    if (!settings.verifyAfterWrite || existing.value(Open, VerifyKey))
+        sections.front().lines.append(line(VerifyKey, settings.verifyAfterWrite ? 1 : 0));
+    if (settings.backupBeforeWrite || existing.value(Open, BackupFirstKey))
+        sections.front().lines.append(line(BackupFirstKey, settings.backupBeforeWrite ? 1 : 0));
     for (size_t i = 0; i < bandListKeys.size(); ++i) {
         const BandListKeys &keys = bandListKeys[i];
         const BandListSetting &band = settings.bands[i];

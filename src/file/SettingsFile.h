@@ -37,6 +37,9 @@ struct ShellSettings {
     int commode = 13; // CommMode: 12 single-head, 13 dual-head
     int skin = 1;     // SkinNumber, 1-3
     bool transferLog = false; // the window keeps a log of every transfer run
+    // The write's check boxes in the transfer window.
+    bool verifyAfterWrite = true;
+    bool backupBeforeWrite = false;
     std::array<BandListSetting, bandListKeys.size()> bands; // in bandListKeys order
     // The main window's size and place as the window saves them, kept in
     // [window] "geometry" as base64; empty: the window opens at its smallest, centred.

@@ -34,3 +34,17 @@ RunResult TransferSession::run(const QString &port, const LinkOptions &options, 
     transport->close();
     return result;
 }
+
+std::optional<MemoryImage> TransferSession::knownContent(const QString &port) const
+{
+    const auto known = m_known.constFind(port);
+    return known == m_known.constEnd() ? std::nullopt : std::optional<MemoryImage>(*known);
+}
+
+void TransferSession::setKnownContent(const QString &port, const std::optional<MemoryImage> &content)
+{
+    if (content)
+        m_known.insert(port, *content);
+    else
+        m_known.remove(port);
+}

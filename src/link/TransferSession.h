@@ -2,9 +2,12 @@
 
 #include "link/LinkClock.h"
 #include "link/TransferRun.h"
+#include "model/MemoryImage.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class Transport;
 class VirtualRadio;
@@ -32,10 +35,17 @@ public:
 
     VirtualRadio &virtualRadio() { return *m_radio; }
 
+    // What the radio on `port` holds as far as this session knows: what it
+    // last read there, or wrote and read back. None when nothing is known,
+    // or after a run that may have changed the radio without being seen.
+    std::optional<MemoryImage> knownContent(const QString &port) const;
+    void setKnownContent(const QString &port, const std::optional<MemoryImage> &content);
+
 private:
     std::unique_ptr<Transport> makeTransport(const QString &port, int commMode);
 
     std::unique_ptr<VirtualRadio> m_radio;
     // The virtual radio answers in real time, as a radio on a cable does.
     SteadyClock m_clock;
+    QHash<QString, MemoryImage> m_known;
 };

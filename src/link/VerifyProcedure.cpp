@@ -2,7 +2,7 @@
 
 #include <optional>
 
-void verifyProcedure(LinkEngine &engine, const WritePlan &plan, std::vector<BlockMismatch> &mismatches)
+bool verifyProcedure(LinkEngine &engine, const WritePlan &plan, std::vector<BlockMismatch> &mismatches)
 {
     engine.setProgress(0);
     const int total = int(plan.size());
@@ -11,7 +11,7 @@ void verifyProcedure(LinkEngine &engine, const WritePlan &plan, std::vector<Bloc
         // Each block is read back as long as it was written: 11 bytes of the keys block, the cleared region too.
         const std::optional<QByteArray> stored = engine.ReadBlock(block.address, int(block.data.size()), block.rule);
         if (!stored)
-            return;
+            return false;
         if (*stored != block.data)
             mismatches.push_back({block.address, block.data, *stored});
         engine.setProgress((i + 1) * ProgressMaximum / total);
@@ -20,6 +20,7 @@ void verifyProcedure(LinkEngine &engine, const WritePlan &plan, std::vector<Bloc
         const int first = mismatches.front().address;
         engine.fail(linkError(ErrorCode::VerifyFailed, first), first);
     }
+    return true;
 }
 
 MemoryImage storedImage(const MemoryImage &base, const WritePlan &plan, const std::vector<BlockMismatch> &mismatches)

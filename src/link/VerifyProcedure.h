@@ -18,7 +18,8 @@ struct BlockMismatch {
 // compares it byte by byte with what was sent. Any difference fails the run
 // (VerifyFailed, naming the first such block); every block is still read, so
 // that `mismatches` holds them all. The gauge runs from 0 to its maximum again.
-void verifyProcedure(LinkEngine &engine, const WritePlan &plan, std::vector<BlockMismatch> &mismatches);
+// True when every block was read back, whether it matched or not.
+bool verifyProcedure(LinkEngine &engine, const WritePlan &plan, std::vector<BlockMismatch> &mismatches);
 
 // What the radio holds after the write as far as a run has seen: `base` (the
 // radio before) with the plan written into it and, where the read-back found

@@ -216,6 +216,7 @@ enum : int {
     BlockRefusedCause = 264,  // %1 block address
     BlockRepeatedCause = 265, // %1 block address
     BlankBandMemoryCause = 266,
+    VerifyFailedCause = 273, // %1 block address
 
     // Warning messages besides 59 and 60, followed by where it happened
     WriteRefusedText = 267,
@@ -225,6 +226,35 @@ enum : int {
     PackErrorText = 271,
     // The warning dialog's button that shows the failure in full
     DetailsButton = 272,
+
+    // Backups, the write preview and verify
+    BackupsCommand = 275,
+    BackupsTitle = 276,
+    BackupTimeHeading = 277,
+    BackupKindHeading = 278,
+    BackupChannelsHeading = 279,
+    BackupBandHeading = 280,
+    BackupFileHeading = 281,
+    OpenBackupButton = 282,
+    UseBackupButton = 283, // takes the backup for what the radio holds now
+    VerifyAfterWriting = 284,
+    BackupBeforeWriting = 285,
+    WritePreviewTitle = 286,
+    ChangeItemHeading = 287,
+    ChangeFieldHeading = 288,
+    InTheRadioHeading = 289,
+    AfterTheWriteHeading = 290,
+    PreviewBasisText = 291, // %1 the port
+    NothingDiffersText = 292,
+    VerifyFailedText = 293,
+    ReadBackupFailedText = 294,  // followed by the reason
+    WriteBackupFailedText = 295, // followed by the reason
+    ImageFileFilter = 296,
+    VerifiedText = 297,
+    NoBackupsText = 298,
+    WriteAnywayButton = 299,
+    ReadBackupKind = 310,
+    BeforeWriteBackupKind = 311,
 
     // The transfer log
     KeepTransferLog = 300,
@@ -239,7 +269,8 @@ enum : int {
     LastTransferLogText = 308,
 
     Last = 151, // the last of the first texts
-    // The highest number a pack may hold: 300-349 are the transfer log's.
+    // The highest number a pack may hold: 300-308 are the transfer log's,
+    // 310 on the backups'.
     MaxNumber = 349,
 };
 }

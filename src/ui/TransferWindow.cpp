@@ -81,9 +81,19 @@ void TransferWindow::setStatusText(const QString &text) { m_status->setText(Stat
 
 QString TransferWindow::outcome() const { return m_outcome->text(); }
 
+void TransferWindow::addOptions(QWidget *options)
+{
+    m_options = options;
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->insertWidget(column->indexOf(m_outcome) + 1, options);
+    setMinimumHeight(ClientHeight + options->sizeHint().height() + column->spacing());
+}
+
 void TransferWindow::showStarted()
 {
     m_running = true;
+    if (m_options)
+        m_options->setEnabled(false);
     m_start->setEnabled(false);
     m_stop->setEnabled(true);
     m_gauge->setValue(0);
@@ -103,6 +113,8 @@ void TransferWindow::showFinished(const RunResult &result, const QString &outcom
     setFailed(!result.ok() && !result.cancelled());
     m_outcome->setText(outcome);
     m_stop->setEnabled(false);
+    if (m_options)
+        m_options->setEnabled(true);
     m_start->setEnabled(true);
     m_start->setFocus();
     emit runFinished(result);

@@ -24,6 +24,10 @@ public:
     // Shown after five spaces, as the main window's status bar does.
     void setStatusText(const QString &text);
 
+    // Choices for this kind of run (the write's check boxes), under the
+    // outcome; they cannot be changed while a run is on.
+    void addOptions(QWidget *options);
+
     // A run has started: start disabled, stop enabled, the gauge empty and
     // the last outcome gone.
     void showStarted();
@@ -62,5 +66,6 @@ private:
     QPushButton *m_stop;
     QPushButton *m_close;
     QLabel *m_status;
+    QWidget *m_options = nullptr;
     bool m_running = false;
 };

@@ -47,6 +47,8 @@ void runTransferWhenShown(MainWindow &window, TransferSeen *seen)
 {
     *seen = TransferSeen();
     QTimer::singleShot(0, &window, [&window, seen] {
+        if (writeThroughPreview(window))
+            return runTransferWhenShown(window, seen);
         auto *transfer = window.findChild<TransferWindow *>();
         QVERIFY(transfer && transfer->isVisible());
         QObject::connect(transfer, &TransferWindow::runFinished, transfer, [&window, transfer, seen](const RunResult &r) {

@@ -100,7 +100,7 @@ void MainWindowTest::menus_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("file") << "文件(&F)"
-                          << QStringList{"新建(&N)", "打开(&O)", "保存(&S)", "另存为(&A)...", "最近的文件(&R)", "-",
+                          << QStringList{"新建(&N)", "打开(&O)", "保存(&S)", "另存为(&A)...", "最近的文件(&R)", "备份(&B)...", "-",
                                          "导入CSV(&I)...", "导出CSV(&T)...", "-", "退出(&E)"};
     QTest::newRow("edit") << "编辑(&P)"
                           << QStringList{"撤销(&U)", "重做(&D)", "-", "复制信道(&C)", "粘贴信道(&V)", "插入信道", "信道排序", "-",

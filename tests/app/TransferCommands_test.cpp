@@ -49,6 +49,8 @@ void runWhenShown(MainWindow &window, TransferSeen *seen, bool stopAtOnce = fals
 {
     *seen = TransferSeen();
     QTimer::singleShot(0, &window, [&window, seen, stopAtOnce] {
+        if (writeThroughPreview(window))
+            return runWhenShown(window, seen, stopAtOnce);
         auto *transfer = window.findChild<TransferWindow *>();
         QVERIFY(transfer && transfer->isVisible());
         QObject::connect(transfer, &TransferWindow::runFinished, transfer, [&window, transfer, seen](const RunResult &r) {
@@ -127,7 +129,8 @@ void TransferCommandsTest::writeThenReadTheVirtualRadio()
     RadioConfig &config = w.config();
     QTableView *grid = pageOf<ChannelTablePage>(w)->grid();
     const auto shownAlias = [grid](int channel) { return grid->model()->index(channel - 1, AliasColumn).data().toString(); };
-    const QRegularExpression took(QStringLiteral("^(\\d+) channels (read|written) in \\d+\\.\\d s$"));
+    // A write reads back what it wrote, as the transfer window's check box says at first.
+    const QRegularExpression took(QStringLiteral("^(\\d+) channels (read|written) in \\d+\\.\\d s(  Verified: the radio holds what was written)?$"));
     w.choosePortName(QStringLiteral("virtual"));
     TransferSeen seen;
 
@@ -155,6 +158,7 @@ void TransferCommandsTest::writeThenReadTheVirtualRadio()
     QVERIFY2(match.hasMatch(), qPrintable(seen.outcome));
     QCOMPARE(match.captured(1).toInt(), channelsInUse(config));
     QCOMPARE(match.captured(2), QStringLiteral("written"));
+    QVERIFY(!match.captured(3).isEmpty());
     QCOMPARE(lastOperation(w), seen.outcome);
 
     config.clearChannels();
@@ -309,18 +313,21 @@ void TransferCommandsTest::hooksAroundATransfer()
 
     // Before a write its blocks can be looked at, and the write stopped.
     int planned = 0;
-    controller->setBeforeWrite([&planned](const WritePlan &plan) {
+    QString port;
+    controller->setBeforeWrite([&planned, &port](const QString &to, const WritePlan &plan) {
         planned = int(plan.size());
+        port = to;
         return false;
     });
     radio.clearFrames();
     w.writeRadio();
     QVERIFY(planned > 2 * ChannelCount);
+    QCOMPARE(port, QStringLiteral("virtual"));
     QVERIFY(!w.findChild<TransferWindow *>());
     QVERIFY(radio.frames().isEmpty());
     QCOMPARE(written.count(), 0);
 
-    controller->setBeforeWrite([](const WritePlan &) { return true; });
+    controller->setBeforeWrite([](const QString &, const WritePlan &) { return true; });
     runWhenShown(w, &seen);
     w.writeRadio();
     QVERIFY(seen.result.ok());

@@ -34,7 +34,8 @@ private slots:
     void gbkTextAndForeignBytes();
     void locate();
     void windowGeometryRoundTrip();
-    void transferLogOption();
+    void optionKeys_data();
+    void optionKeys();
     void recentFilesRoundTrip();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
@@ -228,25 +229,42 @@ void SettingsFileTest::windowGeometryRoundTrip()
     QVERIFY(file.read().windowGeometry.isEmpty());
 }
 
-// Written once it is on, and then kept up to date; a file that never had it stays without it.
-void SettingsFileTest::transferLogOption()
+// An option of ours is written once it differs from how it starts, and then
+// kept up to date; a file that never had it stays without it.
+void SettingsFileTest::optionKeys_data()
 {
-    const QString path = m_dir.filePath(QStringLiteral("log.ini"));
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<int>("option"); // index into options
+    QTest::addColumn<bool>("initially");
+    QTest::newRow("transfer log") << QByteArray("transferlog") << 0 << false;
+    QTest::newRow("verify after writing") << QByteArray("verify") << 1 << true;
+    QTest::newRow("backup before writing") << QByteArray("backupfirst") << 2 << false;
+}
+
+void SettingsFileTest::optionKeys()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(int, option);
+    QFETCH(bool, initially);
+    static constexpr bool ShellSettings::*options[] = {&ShellSettings::transferLog, &ShellSettings::verifyAfterWrite,
+                                                       &ShellSettings::backupBeforeWrite};
+    bool ShellSettings::*const member = options[option];
+    const QString path = m_dir.filePath(QString::fromLatin1(key + ".ini"));
     const SettingsFile file(path);
     ShellSettings s = file.read();
-    QVERIFY(!s.transferLog);
+    QCOMPARE(s.*member, initially);
     QVERIFY(file.write(s).ok());
-    QVERIFY(!readText(path).contains("transferlog"));
-    s.transferLog = true;
+    QVERIFY(!readText(path).contains(key));
+    s.*member = !initially;
     QVERIFY(file.write(s).ok());
-    QVERIFY(readText(path).startsWith("[open]\ncom=1\ncommode=13\nskin=1\ntransferlog=1\n"));
-    QVERIFY(file.read().transferLog);
-    s.transferLog = false;
+    QVERIFY(readText(path).startsWith("[open]\ncom=1\ncommode=13\nskin=1\n" + key + '=' + (initially ? '0' : '1') + '\n'));
+    QCOMPARE(file.read().*member, !initially);
+    s.*member = initially;
     QVERIFY(file.write(s).ok());
-    QVERIFY(readText(path).contains("\ntransferlog=0\n"));
-    QVERIFY(!file.read().transferLog);
-    writeText(path, "[open]\ntransferlog=yes\n");
-    QVERIFY(!file.read().transferLog);
+    QVERIFY(readText(path).contains('\n' + key + '=' + (initially ? '1' : '0') + '\n'));
+    QCOMPARE(file.read().*member, initially);
+    writeText(path, "[open]\n" + key + "=yes\n");
+    QCOMPARE(file.read().*member, initially);
 }
 
 void SettingsFileTest::recentFilesRoundTrip()

@@ -55,7 +55,12 @@ struct Fixture {
     }
 };
 
+// What the session may take the radio to hold after a run.
+enum class Known { Nothing, Before, Radio };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Known)
 
 class SafeWriteTest : public QObject {
     Q_OBJECT
@@ -65,6 +70,10 @@ private slots:
     void backupFirstReadsBeforeWriting();
     void failedBackupWritesNothing();
     void verifyCostsTheLineTimeOfItsReads();
+    void knownContentIsKeptWithoutAReadFirst();
+    void contentAfterWrite_data();
+    void contentAfterWrite();
+    void writeChangesShowWhatTheUserSees();
 };
 
 void SafeWriteTest::verifyReadsBackEveryBlock()
@@ -185,3 +194,107 @@ void SafeWriteTest::verifyCostsTheLineTimeOfItsReads()
 
 QTEST_GUILESS_MAIN(SafeWriteTest)
 #include "SafeWrite_test.moc"
+
+// What the session knows of the radio is kept as the backup: nothing is read before the write.
+void SafeWriteTest::knownContentIsKeptWithoutAReadFirst()
+{
+    Fixture f;
+    MemoryImage known = VirtualRadio::factoryImage();
+    known.setBlock(MemoryMap::channelRecord(9).address, QByteArray(16, '\x11'));
+    std::optional<MemoryImage> kept;
+    WriteSafeguards guards;
+    guards.known = known;
+    guards.keepBefore = [&kept](const MemoryImage &image) {
+        kept = image;
+        return Error();
+    };
+    QVERIFY(f.run(guards).ok());
+    QCOMPARE(kept, std::optional<MemoryImage>(known));
+    QCOMPARE(f.outcome.before, std::optional<MemoryImage>(known));
+    QCOMPARE(f.framesAfter("", "52") - f.framesAfter("57", "52"), 1); // the band check only
+}
+
+void SafeWriteTest::contentAfterWrite_data()
+{
+    QTest::addColumn<bool>("knownBefore");
+    QTest::addColumn<bool>("verify");
+    QTest::addColumn<bool>("unstored"); // the radio drops channel 2's record
+    QTest::addColumn<bool>("backupFails");
+    QTest::addColumn<bool>("refused"); // the radio refuses channel 3's record: the write stops part way
+    QTest::addColumn<Known>("expected");
+    QTest::newRow("verified") << true << true << false << false << false << Known::Radio;
+    QTest::newRow("verified, nothing known before") << false << true << false << false << false << Known::Radio;
+    QTest::newRow("verify found a block not stored") << true << true << true << false << false << Known::Radio;
+    QTest::newRow("not verified") << true << false << false << false << false << Known::Nothing;
+    QTest::newRow("not verified, not stored") << true << false << true << false << false << Known::Nothing;
+    QTest::newRow("backup failed, nothing sent") << true << true << false << true << false << Known::Before;
+    QTest::newRow("stopped part way") << true << true << false << false << true << Known::Nothing;
+}
+
+void SafeWriteTest::contentAfterWrite()
+{
+    QFETCH(bool, knownBefore);
+    QFETCH(bool, verify);
+    QFETCH(bool, unstored);
+    QFETCH(bool, backupFails);
+    QFETCH(bool, refused);
+    QFETCH(Known, expected);
+    Fixture f;
+    if (unstored)
+        f.radio.faults().unstoredWrites = {MemoryMap::channelRecord(2).address};
+    if (refused)
+        f.radio.faults().refuseWriteAt = MemoryMap::channelRecord(3).address;
+    const std::optional<MemoryImage> known = knownBefore ? std::optional<MemoryImage>(f.radio.image()) : std::nullopt;
+    WriteSafeguards guards;
+    guards.verify = verify;
+    if (backupFails) {
+        guards.known = known;
+        guards.keepBefore = [](const MemoryImage &) { return Error(ErrorCode::FileWrite, QString(), QStringLiteral("disk full")); };
+    }
+    const MemoryImage before = f.radio.image();
+    f.run(guards);
+    const std::optional<MemoryImage> after = ::contentAfterWrite(known, f.plan, f.outcome);
+    switch (expected) {
+    case Known::Nothing:
+        QVERIFY(!after);
+        break;
+    case Known::Before:
+        QCOMPARE(after, std::optional<MemoryImage>(before));
+        break;
+    case Known::Radio:
+        QVERIFY(after);
+        // What the run saw is what the radio holds: all of it when it was known, the written blocks otherwise.
+        for (const WriteBlock &block : f.plan)
+            QCOMPARE(after->block(block.address, int(block.data.size())), f.radio.image().block(block.address, int(block.data.size())));
+        if (knownBefore)
+            QCOMPARE(*after, f.radio.image());
+        break;
+    }
+}
+
+// A preview names what a user can see change; a write of what the radio
+// holds already changes nothing, whatever bytes it rewrites.
+void SafeWriteTest::writeChangesShowWhatTheUserSees()
+{
+    RadioConfig config;
+    config.setValueTexts(ValueTexts::simplifiedChinese());
+    const MemoryImage radio = VirtualRadio::factoryImage();
+    QVERIFY(applyImage(radio, config));
+    const auto planOf = [](const RadioConfig &c) { return encodeWriteBlocks(c, firstBandChannel(c)).value; };
+    const ImageDiff same = writeChanges(radio, planOf(config), config);
+    QVERIFY(same.isEmpty());
+
+    config.setField(2, RxFreq, QStringLiteral("445.50000"));
+    ImageDiff changed = writeChanges(radio, planOf(config), config);
+    QVERIFY(changed.blocks.empty());
+    QCOMPARE(int(changed.fields.channels.size()), 1);
+    QCOMPARE(changed.fields.channels[0].channel, 2);
+
+    // A radio whose memory does not decode: every differing block is named instead.
+    MemoryImage garbled = radio;
+    garbled.setBlock(MemoryMap::channelRecord(2).address, QByteArray(16, '\xAB'));
+    changed = writeChanges(garbled, planOf(config), config);
+    QVERIFY(!changed.decoded);
+    QVERIFY(!changed.blocks.empty());
+    QCOMPARE(changed.blocks[0].address, MemoryMap::channelRecord(2).address);
+}
