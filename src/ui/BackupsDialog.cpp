@@ -45,7 +45,11 @@ BackupsDialog::BackupsDialog(std::vector<Backup> backups, const Texts &texts, QW
         for (int column = 0; column < ColumnCount; ++column)
             m_table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
+    // A long path loses its middle, not its name.
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideMiddle);
     m_table->resizeColumnsToContents();
+    m_table->resizeRowsToContents();
     m_empty->setVisible(m_backups.empty());
     if (!m_backups.empty())
         m_table->selectRow(0);

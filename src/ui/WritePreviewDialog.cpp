@@ -40,7 +40,9 @@ WritePreviewDialog::WritePreviewDialog(const ImageDiff &diff, const Texts &texts
         addRow(setting.key, QString(), setting.before, setting.after);
     for (const BlockDifference &block : diff.blocks)
         addRow(hexNumber(block.address, 4), blockContent(block.address), toHexText(block.before), toHexText(block.after));
+    m_table->setWordWrap(false);
     m_table->resizeColumnsToContents();
+    m_table->resizeRowsToContents();
     m_table->setVisible(m_table->rowCount() > 0);
 
     auto *buttons = new QDialogButtonBox;
@@ -57,8 +59,11 @@ WritePreviewDialog::WritePreviewDialog(const ImageDiff &diff, const Texts &texts
     layout->addWidget(m_message);
     layout->addWidget(m_table, 1);
     layout->addWidget(buttons);
-    if (m_table->isHidden())
+    if (m_table->isHidden()) {
+        // A message alone reads as a few lines, not as a column of words.
+        m_message->setMinimumWidth(DialogWidth * 2 / 3);
         adjustSize();
+    }
 }
 
 void WritePreviewDialog::addRow(const QString &item, const QString &field, const QString &before, const QString &after)
