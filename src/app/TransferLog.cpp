@@ -9,6 +9,7 @@
 #include "ui/PackCaptions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QMenu>
 
@@ -96,9 +97,12 @@ void TransferLog::finished(const RunResult &result, QWidget *transferWindow)
         return;
     auto *view = new TransferLogView(*this, trace, keptAt, transferWindow);
     view->setAttribute(Qt::WA_DeleteOnClose);
-    ConfirmDialog *warning = m_window.confirmDialog();
-    if (warning->isVisible())
-        connect(warning, &QDialog::finished, view, &QDialog::open, Qt::SingleShotConnection);
+    // The warning, or the verify's report, is read first.
+    QDialog *first = m_window.confirmDialog();
+    if (!first->isVisible())
+        first = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (first && first != transferWindow)
+        connect(first, &QDialog::finished, view, &QDialog::open, Qt::SingleShotConnection);
     else
         view->open();
 }

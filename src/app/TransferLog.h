@@ -37,7 +37,7 @@ public:
     TransferController::Run traced(const QString &caption, const QString &port, const LinkOptions &link, TransferController::Run run);
     // Where a run ends, on the window's thread: keeps the run's trace when
     // asked to, and after a failure offers it on `transferWindow`, once the
-    // warning has been answered.
+    // warning (or the verify's report) has been answered.
     void finished(const RunResult &result, QWidget *transferWindow);
 
 private:

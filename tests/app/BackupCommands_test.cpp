@@ -1,6 +1,7 @@
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
 #include "app/TransferController.h"
+#include "app/TransferLogView.h"
 #include "app/UndoRecorder.h"
 #include "file/BackupStore.h"
 #include "link/TransferSession.h"
@@ -309,21 +310,32 @@ void BackupCommandsTest::verifyFindsWhatTheRadioDidNotStore()
     w.config().setField(1, RxFreq, QStringLiteral("439.50000"));
     PreviewSeen seen;
     RunResult result;
-    answerPreview(w, &seen, true, &result);
+    QStringList reportSeen;
+    bool logWaited = false;
+    answerPreview(w, &seen, true, &result, [&](TransferWindow &transfer) {
+        QObject::connect(&transfer, &TransferWindow::runFinished, &transfer, [&] {
+            auto *report = shown<WritePreviewDialog>(w);
+            QVERIFY(report && !report->acceptButton());
+            reportSeen << report->windowTitle() << report->messageLabel()->text()
+                       << report->table()->horizontalHeaderItem(2)->text() << rowsOf(*report->table());
+            QVERIFY(!w.confirmDialog()->isVisible());
+            // The run's trace is offered too, once the report has been read.
+            QVERIFY(!shown<TransferLogView>(transfer));
+            report->closeButton()->click();
+            auto *log = shown<TransferLogView>(transfer);
+            logWaited = log != nullptr;
+            if (log)
+                log->close();
+        });
+    });
     w.writeRadio();
     QCOMPARE(result.error.code, ErrorCode::VerifyFailed);
-    auto *report = shown<WritePreviewDialog>(w);
-    QVERIFY(report);
-    QCOMPARE(report->windowTitle(), w.messageTexts().WarningCaption);
-    QCOMPARE(report->messageLabel()->text(), text(PackText::VerifyFailedText));
-    QVERIFY(!report->acceptButton());
-    QCOMPARE(rowsOf(*report->table()), QStringList{"CH001 | RxFreq | 439.50000 | 438.50000"});
-    QCOMPARE(report->table()->horizontalHeaderItem(2)->text(), text(PackText::AfterTheWriteHeading));
-    QVERIFY(!w.confirmDialog()->isVisible());
+    QCOMPARE(reportSeen, (QStringList{w.messageTexts().WarningCaption, text(PackText::VerifyFailedText),
+                                      text(PackText::AfterTheWriteHeading), "CH001 | RxFreq | 439.50000 | 438.50000"}));
+    QVERIFY(logWaited);
     QVERIFY2(w.lastOperationPanel()->text().contains(text(PackText::VerifyFailedCause).arg("0310")),
              qPrintable(w.lastOperationPanel()->text()));
     QCOMPARE(session().knownContent(Virtual), std::optional<MemoryImage>(radio().image()));
-    report->closeButton()->click();
 
     // The next preview shows what the radio holds instead; unverified, the same write passes for done.
     answerPreview(w, &seen, true, &result, [](TransferWindow &transfer) {
