@@ -5,9 +5,10 @@
 #include "cli/ProgressBar.h"
 #include "cli/TraceFile.h"
 #include "cli/TransferOptions.h"
+#include "cli/VerifyReport.h"
+#include "file/BackupStore.h"
 #include "link/TransferSession.h"
 #include "link/TransferTrace.h"
-#include "link/WriteProcedure.h"
 
 #include <QTextStream>
 #include <QThread>
@@ -33,6 +34,7 @@ struct RadioRun {
     std::atomic_int progress{0};
     std::atomic_bool done{false};
     RunResult result; // once done
+    SafeWriteOutcome outcome;
 };
 using Round = std::vector<std::unique_ptr<RadioRun>>;
 
@@ -88,7 +90,7 @@ Round writeRound(const TransferOptions &options, const RadioWriteJob &job, const
     std::vector<std::unique_ptr<QThread>> threads;
     for (const auto &radio : radios) {
         threads.emplace_back(QThread::create([&job, run = radio.get()] {
-            run->result = writeOneRadio(run->port, job, run->control);
+            run->result = writeOneRadio(run->port, job, run->control, run->outcome);
             run->done = true;
         }));
         threads.back()->start();
@@ -141,17 +143,37 @@ bool nextRadiosConnected(QTextStream &out, const std::atomic_bool &stop)
 
 } // namespace
 
-RunResult writeOneRadio(const QString &port, const RadioWriteJob &job, RunControl &control)
+RunResult writeOneRadio(const QString &port, const RadioWriteJob &job, RunControl &control, SafeWriteOutcome &outcome)
 {
     TransferSession session;
-    return session.run(port, job.link, control, [&job](LinkEngine &engine) { writeProcedure(engine, job.plan); });
+    return session.run(port, job.link, control,
+                       [&job, &outcome](LinkEngine &engine) { safeWriteProcedure(engine, job.plan, job.guards, outcome); });
+}
+
+QStringList radioReport(const RadioWriteJob &job, const RunResult &result, const SafeWriteOutcome &outcome)
+{
+    QStringList lines;
+    // A write begins only once what it replaces has been kept.
+    if (job.guards.keepBefore && outcome.started)
+        lines << QStringLiteral("The radio's content before the write was kept in %1.").arg(BackupStore::forApplication().folder());
+    if (result.error.code == ErrorCode::VerifyFailed && job.config)
+        lines << verifyReportLines(job.plan, outcome, *job.config);
+    if (result.ok() && job.guards.verify)
+        lines << QStringLiteral("Verified: the radio holds every block written.");
+    return lines;
 }
 
 int writeRadios(const Invocation &call, const TransferOptions &options, const RadioWriteJob &job)
 {
     if (options.ports.size() == 1 && !options.repeat) {
         const QString port = options.port;
-        const RunResult result = runJobOnPort(options, port, job.link, [&](RunControl &control) { return writeOneRadio(port, job, control); });
+        SafeWriteOutcome outcome;
+        const RunResult result =
+            runJobOnPort(options, port, job.link, [&](RunControl &control) { return writeOneRadio(port, job, control, outcome); });
+        QTextStream out(stdout);
+        for (const QString &line : radioReport(job, result, outcome))
+            out << line << '\n';
+        out.flush();
         return result.ok() ? ExitSuccess : call.fail(ExitTransferFailed, result.describe());
     }
 
@@ -170,6 +192,8 @@ int writeRadios(const Invocation &call, const TransferOptions &options, const Ra
         const Round done = writeRound(options, job, stop);
         for (const auto &radio : done) {
             out << radio->port.leftJustified(width) << "  " << outcome(radio->result) << '\n';
+            for (const QString &line : radioReport(job, radio->result, radio->outcome))
+                out << "    " << line << '\n';
             if (radio->result.ok())
                 ++programmed;
             else

@@ -1,31 +1,12 @@
 #include "cli/Commands.h"
 #include "cli/DryRun.h"
 #include "cli/MultiWrite.h"
-#include "cli/PortRun.h"
 #include "cli/TransferOptions.h"
-#include "cli/VerifyReport.h"
 #include "file/BackupStore.h"
 #include "file/ConfigFile.h"
-#include "link/SafeWrite.h"
-#include "model/ImageDecoder.h"
 #include "model/RadioConfig.h"
 
-#include <QTextStream>
-
-namespace {
-
-// Keeps the radio's content read before the write, with its channel file
-// when it decodes, as a read keeps it.
-Error keepBeforeWrite(const MemoryImage &image, const TransferOptions &options)
-{
-    RadioConfig context;
-    QString warning;
-    if (loadStartupConfig(context, options, warning).failed())
-        return BackupStore::forApplication().keep(BeforeWriteBackup, image, nullptr);
-    return BackupStore::forApplication().keepDecoded(BeforeWriteBackup, image, context);
-}
-
-} // namespace
+#include <mutex>
 
 // kestra-cli write --port DEVICE [--port DEVICE...] [--repeat] -i FILE [--password DIGITS] [--verify] [--backup-first] ...
 // kestra-cli write --dry-run -i FILE [--against FILE] ...
@@ -61,38 +42,20 @@ int writeCommand(const Invocation &call)
         return call.fail(ExitUsage, options.channelFile + QStringLiteral(": ") + plan.error.text());
     if (dryRun)
         return printDryRun(call, options, config, plan.value);
-    // Verify and backup-first on one radio report what they found; on several,
-    // each radio's line says how it went.
-    if (!call.isSet(Opt::Verify) && !call.isSet(Opt::BackupFirst))
-        return writeRadios(call, options, RadioWriteJob{options.linkOptions(config.commMode()), plan.value});
-    if (options.ports.size() > 1 || options.repeat)
-        return call.fail(ExitUsage, QStringLiteral("--verify and --backup-first write one radio at a time"));
-
-    WriteSafeguards guards;
-    guards.verify = call.isSet(Opt::Verify);
+    RadioWriteJob job{options.linkOptions(config.commMode()), plan.value, {}, &config};
+    job.guards.verify = call.isSet(Opt::Verify);
     // Each run of kestra-cli is a session of its own: the radio's content is never known before.
-    bool kept = false;
+    RadioConfig context;
+    std::mutex keeping;
     if (call.isSet(Opt::BackupFirst)) {
-        guards.keepBefore = [&options, &kept](const MemoryImage &image) {
-            const Error error = keepBeforeWrite(image, options);
-            kept = error.ok();
-            return error;
+        // The backup's channel file is decoded as a read would decode it.
+        if (const Error error = loadStartupConfig(context, options, warning); error.failed())
+            return call.fail(ExitUsage, error.text());
+        // One radio's backup at a time: they share the folder and its pruning.
+        job.guards.keepBefore = [&context, &keeping](const MemoryImage &image) {
+            const std::lock_guard<std::mutex> lock(keeping);
+            return BackupStore::forApplication().keepDecoded(BeforeWriteBackup, image, context);
         };
     }
-    SafeWriteOutcome outcome;
-    const RunResult result = runOnPort(options, config.commMode(), [&](LinkEngine &engine) {
-        safeWriteProcedure(engine, plan.value, guards, outcome);
-    });
-    QTextStream out(stdout);
-    if (kept)
-        out << "The radio's content before the write was kept in " << BackupStore::forApplication().folder() << ".\n";
-    if (result.error.code == ErrorCode::VerifyFailed) {
-        for (const QString &line : verifyReportLines(plan.value, outcome, config))
-            out << line << '\n';
-    }
-    if (!result.ok())
-        return call.fail(ExitTransferFailed, result.describe());
-    if (guards.verify)
-        out << "Verified: the radio holds every block written.\n";
-    return ExitSuccess;
+    return writeRadios(call, options, job);
 }

@@ -192,6 +192,7 @@ private slots:
     void verifiedWrite();
     void verifyFindsABlockNotStored();
     void backupFirstKeepsWhatIsReplaced();
+    void everyRadioIsKeptAndVerified();
 
 private:
     QString m_device;
@@ -875,6 +876,24 @@ void KestraCliTest::backupFirstKeepsWhatIsReplaced()
     // The backup puts the radio back as it was.
     outcome = run(QStringList{"write", "--port", m_device, "-i", folder.filePath(kept[0])} + noSettings() + SlowMachine);
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+}
+
+// Several radios at once: each is kept and read back on its own, and says so under its line.
+void KestraCliTest::everyRadioIsKeptAndVerified()
+{
+    QTemporaryDir home;
+    const DataHome use(home.path());
+    const QString folder = home.filePath(QStringLiteral("ORT-Kestra/backups"));
+    const QString kept = QStringLiteral("    The radio's content before the write was kept in %1.").arg(folder);
+    const QString verified = QStringLiteral("    Verified: the radio holds every block written.");
+    const Outcome outcome = run(QStringList{"write", "--port", "virtual", "--port", "virtual:2", "--port", "virtual:blank", "--verify",
+                                            "--backup-first", "-i", m_dir.filePath(QStringLiteral("radio.t06"))}
+                                + noSettings());
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.output.split('\n', Qt::SkipEmptyParts),
+             (QStringList{"virtual        done", kept, verified, "virtual:2      done", kept, verified,
+                          "virtual:blank  failed: the radio's band memory is blank: nothing was written", kept}));
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*-before-write.img")}, QDir::Files).size(), 3);
 }
 
 QTEST_GUILESS_MAIN(KestraCliTest)
