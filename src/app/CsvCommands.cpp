@@ -24,7 +24,6 @@ const Caption ImportCount{QStringLiteral("将导入 %1 个信道，跳过 %2 行
 const Caption LineHeading{QStringLiteral("行"), PackText::LineHeading};
 const Caption Reported{QStringLiteral("提示："), PackText::ReportedLabel};
 const Caption CsvFilter{QStringLiteral("CSV 文件 (*.csv)"), PackText::CsvFilter};
-const Caption LeftOut{QStringLiteral("%1 个信道被略去："), PackText::LeftOutText};
 
 // Channel lists are kept apart from channel files: the next CSV dialog starts
 // in the folder of the last list.
@@ -105,7 +104,7 @@ bool MainWindow::exportCsvFileTo(const QString &path)
         for (const Error &error : std::as_const(written.skipped))
             lines << error.text();
         showReport(titleOf(text(ExportCaption)),
-                   text(LeftOut).arg(written.skipped.size()), lines);
+                   m_messages.text(PackText::LeftOutText).arg(written.skipped.size()), lines);
     }
     return true;
 }

@@ -20,7 +20,6 @@ const Caption RedoCaption{QStringLiteral("重做(&D)"), PackText::RedoCommand};
 const Caption CopyCaption{QStringLiteral("复制信道(&C)"), PackText::CopyCommand};
 const Caption PasteCaption{QStringLiteral("粘贴信道(&V)"), PackText::PasteCommand};
 const Caption PasteCount{QStringLiteral("已粘贴 %1 个信道，跳过 %2 行。"), PackText::PasteCountText};
-const Caption LeftOut{QStringLiteral("%1 个信道被略去："), PackText::LeftOutText};
 const Caption InsertCaption{QStringLiteral("插入信道"), PackText::InsertChannel};
 const Caption SortCaption{QStringLiteral("信道排序"), PackText::SortChannels};
 const Caption InsertRefused{QStringLiteral("信道199已被占用，无法插入信道。"), PackText::InsertRefusedText};
@@ -88,7 +87,7 @@ void MainWindow::copyChannels()
     QStringList lines;
     for (const Error &error : std::as_const(skipped))
         lines << error.text();
-    showReport(withoutMnemonic(text(CopyCaption)), text(LeftOut).arg(skipped.size()), lines);
+    showReport(withoutMnemonic(text(CopyCaption)), m_messages.text(PackText::LeftOutText).arg(skipped.size()), lines);
 }
 
 void MainWindow::pasteChannels()

@@ -9,6 +9,7 @@ struct BuiltInText {
 
 // What the window says before a pack gives these texts.
 constexpr BuiltInText BuiltInTexts[] = {
+    {PackText::LeftOutText, "%1 个信道被略去："},
     {PackText::ChannelsRead, "已读出 %1 个信道，用时 %2 秒"},
     {PackText::ChannelsWritten, "已写入 %1 个信道，用时 %2 秒"},
     {PackText::ReadCancelled, "读频已取消"},

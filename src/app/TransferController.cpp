@@ -34,12 +34,10 @@ QString joined(const QString &first, const QString &second) { return second.isEm
 // window may start it again.
 struct TransferController::WriteRun {
     WritePlan plan;
-    QString port;
     // Set as each run starts.
     std::optional<MemoryImage> known;
     WriteSafeguards guards;
     // Found by the run.
-    Error backupError;
     SafeWriteOutcome outcome;
 };
 
@@ -112,7 +110,6 @@ void TransferController::write(const QString &port, const QString &caption)
 
     auto write = std::make_shared<WriteRun>();
     write->plan = encoded.value;
-    write->port = port;
     Transfer transfer;
     transfer.direction = Direction::Write;
     transfer.starting = [this, write] { startWrite(*write); };
@@ -123,26 +120,25 @@ void TransferController::write(const QString &port, const QString &caption)
 
 void TransferController::startWrite(WriteRun &write)
 {
-    write.known = m_session->knownContent(write.port);
+    write.known = m_session->knownContent(m_port);
     write.outcome = SafeWriteOutcome();
-    write.backupError = Error();
     write.guards = WriteSafeguards();
     write.guards.verify = m_verify;
     if (m_backupFirst) {
         // What this session knows the radio holds needs no second read.
         write.guards.known = write.known;
         // The transfer window is modal: the configuration does not change while the run decodes with it.
-        write.guards.keepBefore = [&write, context = &m_config](const MemoryImage &image) {
-            return write.backupError = BackupStore::forApplication().keepDecoded(BeforeWriteBackup, image, *context);
+        write.guards.keepBefore = [context = &m_config](const MemoryImage &image) {
+            return BackupStore::forApplication().keepDecoded(BeforeWriteBackup, image, *context);
         };
     }
 }
 
 TransferController::Ending TransferController::writeEnded(WriteRun &write, RunResult &result)
 {
-    m_session->setKnownContent(write.port, contentAfterWrite(write.known, write.plan, write.outcome));
-    if (write.backupError.failed()) {
-        emit warned(joined(m_texts.text(PackText::WriteBackupFailedText), write.backupError.text()), write.backupError);
+    m_session->setKnownContent(m_port, contentAfterWrite(write.known, write.plan, write.outcome));
+    if (write.outcome.backupFailed()) {
+        emit warned(joined(m_texts.text(PackText::WriteBackupFailedText), result.error.text()), result.error);
         return {QString(), true};
     }
     if (result.error.code == ErrorCode::VerifyFailed) {

@@ -154,7 +154,7 @@ QStringList radioReport(const RadioWriteJob &job, const RunResult &result, const
 {
     QStringList lines;
     // A write begins only once what it replaces has been kept.
-    if (job.guards.keepBefore && outcome.started)
+    if (outcome.before && !outcome.backupFailed())
         lines << QStringLiteral("The radio's content before the write was kept in %1.").arg(BackupStore::forApplication().folder());
     if (result.error.code == ErrorCode::VerifyFailed && job.config)
         lines << verifyReportLines(job.plan, outcome, *job.config);

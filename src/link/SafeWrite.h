@@ -27,6 +27,9 @@ struct SafeWriteOutcome {
     bool written = false;                  // every block was acknowledged
     bool readBack = false;                 // with verify: every written block was read back
     std::vector<BlockMismatch> mismatches; // with verify: blocks the radio holds otherwise
+
+    // What the write would replace could not be kept, so nothing was written.
+    bool backupFailed() const { return before && !started; }
 };
 
 // The write procedure between an optional read of the radio and an optional

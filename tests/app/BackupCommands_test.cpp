@@ -1,3 +1,4 @@
+#include "WindowHelpers.h"
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
 #include "app/TransferController.h"
@@ -47,21 +48,10 @@ QStringList rowsOf(const QTableWidget &table)
     return rows;
 }
 
-// Once the transfer window is up: `prepare` may set its check boxes; then
-// start, and close the window when the run is over.
-void startWhenShown(MainWindow &window, RunResult *result, const std::function<void(TransferWindow &)> &prepare = {})
+// Starts the run once the transfer window is up, after `prepare`, and notes how it ended.
+void startWhenShown(MainWindow &window, RunResult *result, const TransferStep &prepare = {})
 {
-    QTimer::singleShot(0, &window, [&window, result, prepare] {
-        auto *transfer = shown<TransferWindow>(window);
-        QVERIFY(transfer);
-        if (prepare)
-            prepare(*transfer);
-        QObject::connect(transfer, &TransferWindow::runFinished, transfer, [transfer, result](const RunResult &r) {
-            *result = r;
-            transfer->closeButton()->click();
-        });
-        transfer->startButton()->click();
-    });
+    startTransferWhenShown(window, prepare, [result](TransferWindow &, const RunResult &r) { *result = r; });
 }
 
 // Once the write preview is up: notes its message and rows, then writes (and

@@ -1,6 +1,6 @@
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
-#include "WindowPages.h"
+#include "WindowHelpers.h"
 #include "app/UndoRecorder.h"
 #include "model/RadioConfig.h"
 #include "ui/ChannelTablePage.h"

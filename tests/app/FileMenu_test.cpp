@@ -1,6 +1,6 @@
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
-#include "WindowPages.h"
+#include "WindowHelpers.h"
 #include "file/ChannelFile.h"
 #include "model/RadioConfig.h"
 

@@ -1,6 +1,6 @@
 #include "app/AboutBox.h"
 #include "app/ConfirmDialog.h"
-#include "WindowPages.h"
+#include "WindowHelpers.h"
 #include "app/MainWindow.h"
 #include "model/RadioConfig.h"
 #include "ui/ChannelTablePage.h"

@@ -1,5 +1,5 @@
 #include "app/ConfirmDialog.h"
-#include "WindowPages.h"
+#include "WindowHelpers.h"
 #include "app/MainWindow.h"
 #include "app/UndoRecorder.h"
 #include "model/RadioConfig.h"

@@ -1,4 +1,4 @@
-#include "WindowPages.h"
+#include "WindowHelpers.h"
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
 #include "app/UndoRecorder.h"

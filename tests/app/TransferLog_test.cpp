@@ -1,4 +1,5 @@
 #include "app/ConfirmDialog.h"
+#include "WindowHelpers.h"
 #include "app/MainWindow.h"
 #include "app/TransferController.h"
 #include "app/TransferLog.h"
@@ -20,21 +21,6 @@
 #include <memory>
 
 namespace {
-
-// Presses start once the transfer window is up; `ended` runs when the run is
-// over, after the window's own handlers, and the transfer window is closed.
-void runWhenShown(MainWindow &window, std::function<void(TransferWindow &, const RunResult &)> ended)
-{
-    QTimer::singleShot(0, &window, [&window, ended] {
-        auto *transfer = window.findChild<TransferWindow *>();
-        QVERIFY(transfer && transfer->isVisible());
-        QObject::connect(transfer, &TransferWindow::runFinished, transfer, [transfer, ended](const RunResult &result) {
-            ended(*transfer, result);
-            transfer->closeButton()->click();
-        });
-        transfer->startButton()->click();
-    });
-}
 
 QByteArray contents(const QString &path)
 {
@@ -82,7 +68,7 @@ void TransferLogTest::keepsALogOfEveryRunWhenAsked()
     RunResult result;
     const auto keepResult = [&result](TransferWindow &, const RunResult &r) { result = r; };
     QVERIFY(!m_window->transferLog().keeps());
-    runWhenShown(*m_window, keepResult);
+    startTransferWhenShown(*m_window, {}, keepResult);
     m_window->readRadio();
     QVERIFY(result.ok());
     QCOMPARE(folder.logs(), QStringList());
@@ -91,7 +77,7 @@ void TransferLogTest::keepsALogOfEveryRunWhenAsked()
     m_window->transferLog().keepAction()->trigger();
     openWindow();
     QVERIFY(m_window->transferLog().keeps());
-    runWhenShown(*m_window, keepResult);
+    startTransferWhenShown(*m_window, {}, keepResult);
     m_window->writeRadio();
     QVERIFY(result.ok());
     const QStringList logs = folder.logs();
@@ -117,7 +103,7 @@ void TransferLogTest::failedRunOffersItsLog()
     bool offeredWithTheWarning = true;
     QByteArray saved;
     const QString savePath = m_dir->filePath(QStringLiteral("saved.log"));
-    runWhenShown(*m_window, [&](TransferWindow &transfer, const RunResult &result) {
+    startTransferWhenShown(*m_window, {}, [&](TransferWindow &transfer, const RunResult &result) {
         QCOMPARE(result.error.code, ErrorCode::NoIdentification);
         QVERIFY(m_window->confirmDialog()->isVisible());
         offeredWithTheWarning = transfer.findChild<TransferLogView *>() && transfer.findChild<TransferLogView *>()->isVisible();

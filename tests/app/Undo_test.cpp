@@ -1,6 +1,6 @@
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
-#include "WindowPages.h"
+#include "WindowHelpers.h"
 #include "app/UndoRecorder.h"
 #include "file/ChannelFile.h"
 #include "model/ChannelEditor.h"

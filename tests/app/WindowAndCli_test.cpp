@@ -1,3 +1,4 @@
+#include "WindowHelpers.h"
 #include "app/MainWindow.h"
 #include "file/ChannelFile.h"
 #include "ui/TransferWindow.h"
@@ -10,20 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-// Presses start in the transfer window once it is up, and closes it when the run is over.
-void pressStartWhenShown(MainWindow &window, RunResult *result)
-{
-    QTimer::singleShot(0, &window, [&window, result] {
-        auto *transfer = window.findChild<TransferWindow *>();
-        QVERIFY(transfer && transfer->isVisible());
-        QObject::connect(transfer, &TransferWindow::runFinished, transfer, [transfer, result](const RunResult &r) {
-            *result = r;
-            transfer->closeButton()->click();
-        });
-        transfer->startButton()->click();
-    });
-}
 
 QByteArray contents(const QString &path)
 {
@@ -83,7 +70,7 @@ void WindowAndCliTest::sameRadioSameFile()
         window.show();
         window.choosePortName("virtual");
         RunResult result;
-        pressStartWhenShown(window, &result);
+        startTransferWhenShown(window, {}, [&result](TransferWindow &, const RunResult &r) { result = r; });
         window.readRadio();
         QVERIFY2(result.ok(), qPrintable(result.describe()));
         QVERIFY(ChannelFile::save(window.config(), fromWindow).ok());

@@ -1,5 +1,5 @@
 #include "app/MainWindow.h"
-#include "WindowPages.h"
+#include "WindowHelpers.h"
 #include "ui/ChannelTablePage.h"
 
 #include <QCheckBox>

@@ -6,19 +6,14 @@
 #include "link/VirtualRadioTransport.h"
 #include "model/HexText.h"
 
+#include "../support/RadioOnCable.h"
+
 #include <QtTest>
 
 namespace {
 
-// A radio on a cable whose waits cost nothing: tests never depend on the machine's speed.
-struct Fixture {
-    VirtualRadio radio;
-    SimulatedClock clock;
-    VirtualRadioTransport transport{radio, clock};
-    LinkOptions options;
-    RunControl control;
-
-    RunResult run(const Procedure &procedure = {}) { return runTransfer(transport, options, control, procedure); }
+// The radio on its cable, and how often it received a frame.
+struct Fixture : RadioOnCable {
     int count(const QByteArray &frame) const { return int(radio.frames().count(toHexText(frame))); }
 };
 

@@ -9,6 +9,8 @@
 #include "model/HexText.h"
 #include "model/RadioConfig.h"
 
+#include "../support/RadioOnCable.h"
+
 #include <QtTest>
 
 namespace {
@@ -19,12 +21,7 @@ QString writeFramed(int address, const char *dataHex)
 }
 
 // A radio on a cable whose waits cost nothing, and what a run reported.
-struct Fixture {
-    VirtualRadio radio;
-    SimulatedClock clock;
-    VirtualRadioTransport transport{radio, clock};
-    LinkOptions options;
-    RunControl control;
+struct Fixture : RadioOnCable {
     QList<int> progress;
 
     Fixture()

@@ -6,6 +6,8 @@
 #include "model/MemoryMap.h"
 #include "model/RadioConfig.h"
 
+#include "../support/RadioOnCable.h"
+
 #include <QtTest>
 
 namespace {
@@ -21,13 +23,15 @@ WritePlan changedPlan()
     return encodeWriteBlocks(config, firstBandChannel(config)).value;
 }
 
+WriteSafeguards verifying(bool verify = true)
+{
+    WriteSafeguards guards;
+    guards.verify = verify;
+    return guards;
+}
+
 // A radio on a cable whose waits cost nothing unless it runs at line speed.
-struct Fixture {
-    VirtualRadio radio;
-    SimulatedClock clock;
-    VirtualRadioTransport transport{radio, clock};
-    LinkOptions options;
-    RunControl control;
+struct Fixture : RadioOnCable {
     WritePlan plan = changedPlan();
     SafeWriteOutcome outcome;
     QList<int> progress;
@@ -38,8 +42,7 @@ struct Fixture {
     }
     RunResult run(const WriteSafeguards &guards)
     {
-        return runTransfer(transport, options, control,
-                           [this, &guards](LinkEngine &engine) { safeWriteProcedure(engine, plan, guards, outcome); });
+        return RadioOnCable::run([this, &guards](LinkEngine &engine) { safeWriteProcedure(engine, plan, guards, outcome); });
     }
     // The frames of one kind ("52" read request, "57" write) sent after the first frame of another kind.
     int framesAfter(const char *first, const char *kind) const
@@ -80,7 +83,7 @@ void SafeWriteTest::verifyReadsBackEveryBlock()
 {
     Fixture f;
     QVERIFY(!f.plan.empty());
-    const RunResult result = f.run({{}, true});
+    const RunResult result = f.run(verifying());
     QVERIFY2(result.ok(), qPrintable(result.describe()));
     QVERIFY(f.outcome.written);
     QVERIFY(f.outcome.mismatches.empty());
@@ -114,7 +117,7 @@ void SafeWriteTest::verifyFailsOnABlockNotStored()
     f.radio.faults().unstoredWrites = {record, MemoryMap::alias(2).address, cleared};
     f.radio.image().setBlock(cleared, QByteArray(16, '\0'));
     const MemoryImage before = f.radio.image();
-    const RunResult result = f.run({{}, true});
+    const RunResult result = f.run(verifying());
     QCOMPARE(result.error.code, ErrorCode::VerifyFailed);
     QCOMPARE(result.address, record);
     QVERIFY2(result.describe().startsWith(QLatin1String("block 0320 failed")), qPrintable(result.describe()));
@@ -151,6 +154,7 @@ void SafeWriteTest::backupFirstReadsBeforeWriting()
     QCOMPARE(writesBefore, 0);
     QVERIFY(f.outcome.before);
     QCOMPARE(*f.outcome.before, VirtualRadio::factoryImage());
+    QVERIFY(!f.outcome.backupFailed());
     QCOMPARE(f.radio.image().block(MemoryMap::channelRecord(2).address, 16), f.plan[2].data);
     // A pass for the read, one for the write.
     QCOMPARE(f.progress.count(ProgressMaximum), 2);
@@ -168,6 +172,7 @@ void SafeWriteTest::failedBackupWritesNothing()
     QCOMPARE(f.framesAfter("", "57"), 0);
     QCOMPARE(f.radio.image(), VirtualRadio::factoryImage());
     QVERIFY(!f.outcome.written);
+    QVERIFY(f.outcome.backupFailed());
     QVERIFY(f.radio.frames().constLast().startsWith(QLatin1String("64")));
 }
 
@@ -180,7 +185,7 @@ void SafeWriteTest::verifyCostsTheLineTimeOfItsReads()
         Fixture f;
         f.transport.setLineSpeed(true);
         const qint64 start = f.clock.nowUs();
-        QVERIFY(f.run({{}, verify}).ok());
+        QVERIFY(f.run(verifying(verify)).ok());
         took[verify] = f.clock.nowUs() - start;
     }
     qint64 readBytes = 0;

@@ -3,23 +3,20 @@
 #include "link/VirtualRadio.h"
 #include "link/VirtualRadioTransport.h"
 
+#include "../support/RadioOnCable.h"
+
 #include <QtTest>
 
 namespace {
 
 // A radio on a cable whose waits cost nothing, with a trace of every run.
-struct Fixture {
-    VirtualRadio radio;
-    SimulatedClock clock;
-    VirtualRadioTransport transport{radio, clock};
-    LinkOptions options;
-    RunControl control;
+struct Fixture : RadioOnCable {
     TransferTrace trace;
 
     Fixture() { control.trace = trace.hook(); }
     RunResult run(const Procedure &procedure)
     {
-        const RunResult result = runTransfer(transport, options, control, procedure);
+        const RunResult result = RadioOnCable::run(procedure);
         trace.finish(result);
         return result;
     }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/MainWindow.h"
+#include "ui/TransferWindow.h"
+#include "ui/WritePreviewDialog.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+// The main window keeps its pages to itself; tests find them among its children.
+template <typename Page> Page *pageOf(const MainWindow &window)
+{
+    return window.findChild<Page *>();
+}
+
+inline QTabWidget *pageControl(const MainWindow &window)
+{
+    return qobject_cast<QTabWidget *>(window.centralWidget());
+}
+
+// A write to a radio whose content the session knows first shows what it
+// changes. Tests of other things write on: true when a preview was answered.
+inline bool writeThroughPreview(const MainWindow &window)
+{
+    for (WritePreviewDialog *preview : window.findChildren<WritePreviewDialog *>()) {
+        if (preview->isVisible() && preview->acceptButton()) {
+            preview->acceptButton()->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Once the transfer window is up: `prepare` may set its options, then start.
+// When the run is over `ended` sees the window (after the window's own
+// handlers), and the window is closed.
+using TransferStep = std::function<void(TransferWindow &)>;
+using TransferEnd = std::function<void(TransferWindow &, const RunResult &)>;
+inline void startTransferWhenShown(MainWindow &window, const TransferStep &prepare, const TransferEnd &ended)
+{
+    QTimer::singleShot(0, &window, [&window, prepare, ended] {
+        TransferWindow *transfer = nullptr;
+        for (TransferWindow *candidate : window.findChildren<TransferWindow *>())
+            transfer = candidate->isVisible() ? candidate : transfer;
+        QVERIFY(transfer);
+        if (prepare)
+            prepare(*transfer);
+        QObject::connect(transfer, &TransferWindow::runFinished, transfer, [transfer, ended](const RunResult &result) {
+            ended(*transfer, result);
+            transfer->closeButton()->click();
+        });
+        transfer->startButton()->click();
+    });
+}
