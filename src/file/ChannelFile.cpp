@@ -3,7 +3,7 @@
 #include "file/ChannelFileLayout.h"
 #include "file/ChannelFileReader.h"
 #include "file/FileLine.h"
-#include "file/GbkText.h"
+#include "model/GbkText.h"
 #include "file/SafeSave.h"
 #include "model/RadioConfig.h"
 

@@ -1,7 +1,7 @@
 #include "file/ChannelFileReader.h"
 
 #include "file/FileLine.h"
-#include "file/GbkText.h"
+#include "model/GbkText.h"
 #include "model/RadioConfig.h"
 
 #include <algorithm>

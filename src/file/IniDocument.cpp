@@ -1,6 +1,6 @@
 #include "IniDocument.h"
 
-#include "file/GbkText.h"
+#include "model/GbkText.h"
 
 #include <QSet>
 

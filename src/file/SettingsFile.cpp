@@ -1,6 +1,6 @@
 #include "SettingsFile.h"
 
-#include "file/GbkText.h"
+#include "model/GbkText.h"
 #include "file/IniDocument.h"
 #include "file/SafeSave.h"
 

@@ -1,5 +1,7 @@
 #include "CsvTable.h"
 
+#include "model/GbkText.h"
+
 #include <QStringDecoder>
 
 namespace {
@@ -42,9 +44,7 @@ Error CsvTable::decodeText(const QByteArray &bytes, QString *text)
     }
     if (bom)
         return {ErrorCode::FileFormat, QString(), QStringLiteral("the text starts as UTF-8 but is not valid UTF-8")};
-    QStringDecoder gbk("GBK", QStringConverter::Flag::Stateless);
-    decoded = gbk.decode(data);
-    if (!gbk.isValid() || gbk.hasError())
+    if (decodeGbk(data, &decoded).failed())
         return {ErrorCode::FileFormat, QString(), QStringLiteral("the text is neither UTF-8 nor GBK")};
     *text = decoded;
     return {};

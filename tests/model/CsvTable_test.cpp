@@ -67,6 +67,8 @@ void CsvTableTest::refusesTextInNeitherCode_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("bytes of neither") << QByteArray("Name\n\x81 \n");
     QTest::newRow("UTF-8 mark over GBK text") << QByteArray("\xEF\xBB\xBF\xD6\xD0");
+    // Qt's GBK decoder would take FF for a private character instead of failing.
+    QTest::newRow("a byte no code has") << QByteArray("Name\nA\xFF\n");
 }
 
 void CsvTableTest::refusesTextInNeitherCode()

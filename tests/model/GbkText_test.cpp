@@ -1,4 +1,4 @@
-#include "file/GbkText.h"
+#include "model/GbkText.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
