@@ -102,8 +102,6 @@ Error loadStartupConfig(RadioConfig &config, const TransferOptions &options, QSt
     const LoadedLanguage language = loadStartupLanguage(config, QCoreApplication::applicationDirPath(), options.language);
     if (language.error.code != ErrorCode::PackMissing || !options.language.isEmpty())
         return language.error;
-    // Empty words would make every channel of a read look deleted.
-    config.setValueTexts(ValueTexts::simplifiedChinese());
     warning = language.error.text() + QStringLiteral("; using the built-in Simplified Chinese words");
     return {};
 }

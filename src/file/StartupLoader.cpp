@@ -1,6 +1,7 @@
 #include "StartupLoader.h"
 
 #include "model/RadioConfig.h"
+#include "model/ValueTexts.h"
 
 ShellSettings loadStartupSettings(RadioConfig &config, const SettingsFile &file)
 {
@@ -15,5 +16,9 @@ ShellSettings loadStartupSettings(RadioConfig &config, const SettingsFile &file)
 
 LoadedLanguage loadStartupLanguage(RadioConfig &config, const QString &executableDir, const QString &name)
 {
-    return loadLanguage(config, executableDir, name.isEmpty() ? firstLanguage(executableDir) : name);
+    const LoadedLanguage loaded = loadLanguage(config, executableDir, name.isEmpty() ? firstLanguage(executableDir) : name);
+    // Empty words would make every channel of a read look deleted.
+    if (loaded.error.code == ErrorCode::PackMissing && name.isEmpty())
+        config.setValueTexts(ValueTexts::simplifiedChinese());
+    return loaded;
 }

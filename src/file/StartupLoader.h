@@ -16,5 +16,7 @@ ShellSettings loadStartupSettings(RadioConfig &config, const SettingsFile &file)
 
 // Loads the first language, chosen by the installer's log beside the
 // executable, or `name` when one is given, from the executable's directory
-// and puts it into `config`.
+// and puts it into `config`. When the first language's pack is missing (and
+// no name was given) `config` gets the built-in Simplified Chinese words, and
+// the PackMissing error is only a warning.
 LoadedLanguage loadStartupLanguage(RadioConfig &config, const QString &executableDir, const QString &name = QString());

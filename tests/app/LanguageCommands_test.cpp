@@ -212,7 +212,9 @@ void LanguageCommandsTest::startsWithoutAnyPack()
     Install install({}, "[Language]\nmsg1=Installation Logs\n");
     auto w = install.start();
     QCOMPARE(checkedLanguage(*w), QStringLiteral("English"));
-    QCOMPARE(w->config().valueTexts(), ValueTexts());
+    // Built-in words, not empty ones: a radio read with empty words would
+    // lose its channels' settings when written back.
+    QCOMPARE(w->config().valueTexts(), ValueTexts::simplifiedChinese());
     QCOMPARE(w->messageTexts().WarningCaption, QString());
     QCOMPARE(w->actions().fileMenu->title(), QStringLiteral("文件(&F)"));
     QCOMPARE(w->actions().about->text(), QStringLiteral("关于(&A)..."));
@@ -221,7 +223,7 @@ void LanguageCommandsTest::startsWithoutAnyPack()
 
     w->actions().chinese->trigger();
     QCOMPARE(checkedLanguage(*w), QStringLiteral("中文"));
-    QCOMPARE(w->config().valueTexts(), ValueTexts());
+    QCOMPARE(w->config().valueTexts(), ValueTexts::simplifiedChinese());
     QVERIFY(!w->confirmDialog()->isVisible());
 }
 

@@ -1,5 +1,7 @@
 #include "file/ChannelFile.h"
 #include "file/StartupLoader.h"
+#include "link/VirtualRadio.h"
+#include "model/ImageDecoder.h"
 #include "model/RadioConfig.h"
 
 #include <QFile>
@@ -53,6 +55,7 @@ private slots:
     void firstLanguage();
     void unusablePackLeavesConfigAlone_data();
     void unusablePackLeavesConfigAlone();
+    void missingPackGivesBuiltInWords();
 };
 
 void StartupLoaderTest::settingsGiveBandListsAndCommMode()
@@ -136,6 +139,22 @@ void StartupLoaderTest::unusablePackLeavesConfigAlone()
     QCOMPARE(int(language.error.code), code);
     QVERIFY2(language.error.text().contains(message), qPrintable(language.error.text()));
     QCOMPARE(ChannelFile::lines(config), before);
+}
+
+// Without any pack the window and kestra-cli still read the radio with words:
+// empty ones would make every channel look deleted.
+void StartupLoaderTest::missingPackGivesBuiltInWords()
+{
+    Install install({}, QByteArray());
+    RadioConfig config;
+    QCOMPARE(loadStartupLanguage(config, install.dir.path()).error.code, ErrorCode::PackMissing);
+    QCOMPARE(config.valueTexts(), ValueTexts::simplifiedChinese());
+    QVERIFY(applyImage(VirtualRadio::factoryImage(), config));
+    QCOMPARE(config.field(1, Alias), QStringLiteral("LOCAL"));
+    // A language asked for by name is not replaced.
+    RadioConfig named;
+    QCOMPARE(loadStartupLanguage(named, install.dir.path(), QStringLiteral("english")).error.code, ErrorCode::PackMissing);
+    QVERIFY(!(named.valueTexts() == ValueTexts::simplifiedChinese()));
 }
 
 QTEST_GUILESS_MAIN(StartupLoaderTest)
