@@ -30,6 +30,9 @@ void checkOnly(const MainActions &a, QAction *command)
 
 } // namespace
 
+const Caption MainWindow::VirtualRadioCaption{QStringLiteral("Virtual radio"), PackText::VirtualRadio};
+const Caption MainWindow::BandsUnknownCaption{QStringLiteral("频段未知，频率按输入保存：读取对讲机后即知频段"), PackText::BandsUnknown};
+
 void MainWindow::initLanguageCommands()
 {
     m_executableDir = QCoreApplication::applicationDirPath();
@@ -112,8 +115,6 @@ void MainWindow::applyWindowTexts(const PackTexts &pack)
         {a.newFile, PackText::NewCommand},
         {a.open, PackText::OpenCommand},
         {a.save, PackText::SaveCommand},
-        {a.saveAs, PackText::SaveAsCommand},
-        {a.recentMenu, PackText::RecentFilesMenu},
         {a.exit, PackText::ExitCommand},
         {a.read, PackText::ReadCommand},
         {a.write, PackText::WriteCommand},
@@ -141,10 +142,12 @@ void MainWindow::applyWindowTexts(const PackTexts &pack)
     a.toolNew->setText(withoutMnemonic(pack.text(PackText::NewCommand)));
     a.toolOpen->setText(withoutMnemonic(pack.text(PackText::OpenCommand)));
     a.toolSave->setText(withoutMnemonic(pack.text(PackText::SaveCommand)));
-    m_virtualRadioCaption = pack.text(PackText::VirtualRadio);
+    // Texts of ours: a pack of an older version keeps the built-in ones.
+    m_virtualRadioCaption = text(VirtualRadioCaption);
+    const QString bandsUnknown = text(BandsUnknownCaption);
     if (statusBar()->currentMessage() == m_bandsUnknownText)
-        statusBar()->showMessage(pack.text(PackText::BandsUnknown));
-    m_bandsUnknownText = pack.text(PackText::BandsUnknown);
+        statusBar()->showMessage(bandsUnknown);
+    m_bandsUnknownText = bandsUnknown;
     refreshPortMenu();
 
     const std::pair<int, int> tabs[] = {

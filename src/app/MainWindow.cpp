@@ -146,8 +146,9 @@ void MainWindow::buildMenus()
     a.newFile = a.fileMenu->addAction(QStringLiteral("新建(&N)"), this, &MainWindow::newConfiguration);
     a.open = a.fileMenu->addAction(QStringLiteral("打开(&O)"), this, &MainWindow::openFile);
     a.save = a.fileMenu->addAction(QStringLiteral("保存(&S)"), this, &MainWindow::saveFile);
-    a.saveAs = a.fileMenu->addAction(QStringLiteral("另存为(&A)..."), this, &MainWindow::saveFileAs);
-    a.recentMenu = a.fileMenu->addMenu(QStringLiteral("最近的文件(&R)"));
+    a.saveAs = m_captions.add(a.fileMenu->addAction(QString(), this, &MainWindow::saveFileAs),
+                              Caption{QStringLiteral("另存为(&A)..."), PackText::SaveAsCommand});
+    a.recentMenu = m_captions.add(a.fileMenu->addMenu(QString()), Caption{QStringLiteral("最近的文件(&R)"), PackText::RecentFilesMenu});
     a.recentMenu->setEnabled(false);
     buildBackupCommands(a.fileMenu);
     a.fileMenu->addSeparator();

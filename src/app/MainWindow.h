@@ -278,8 +278,10 @@ private:
     QtTranslations m_qtTranslations;
     int m_portNumber = 1;
     QString m_portName; // empty while a COM port is chosen
-    QString m_virtualRadioCaption = QStringLiteral("Virtual radio");
-    QString m_bandsUnknownText = QStringLiteral("频段未知，频率按输入保存：读取对讲机后即知频段");
+    static const Caption VirtualRadioCaption;
+    static const Caption BandsUnknownCaption;
+    QString m_virtualRadioCaption = VirtualRadioCaption.builtIn;
+    QString m_bandsUnknownText = BandsUnknownCaption.builtIn;
     int m_skinNumber = 1;
     bool m_shown = false;
     bool m_geometryRestored = false;

@@ -35,8 +35,10 @@ void applyPackCaptions(const PackTexts &pack, std::initializer_list<PackCaption>
 
 void CaptionList::apply(const PackTexts &pack) const
 {
-    for (const PackCaption &c : m_captions)
-        setCaption(c.target, pack.text(c.number));
+    for (const Entry &c : m_captions) {
+        const QString text = pack.text(c.caption.packText);
+        setCaption(c.target, text.isEmpty() && c.caption.packText > PackText::Last ? c.caption.builtIn : text);
+    }
 }
 
 QString withoutMnemonic(const QString &caption)

@@ -26,7 +26,9 @@ QLabel *labelFor(const QWidget *control);
 QString withoutMnemonic(const QString &caption);
 
 // The controls of a page whose captions a language pack replaces, each
-// captioned once, where it is made.
+// captioned once, where it is made. A text of the first packs that a pack
+// lacks leaves the caption empty; one of ours (numbered after them) keeps its
+// built-in text, so that a pack of an older version leaves no command blank.
 class CaptionList {
 public:
     // Gives `target` its built-in caption and remembers its pack text, if any.
@@ -34,11 +36,15 @@ public:
     {
         setCaption(target, caption.builtIn);
         if (caption.packText)
-            m_captions.push_back({target, caption.packText});
+            m_captions.push_back({target, caption});
         return target;
     }
     void apply(const PackTexts &pack) const;
 
 private:
-    std::vector<PackCaption> m_captions;
+    struct Entry {
+        QObject *target;
+        Caption caption;
+    };
+    std::vector<Entry> m_captions;
 };

@@ -41,6 +41,7 @@ constexpr CheckCaption checkCaptions[ChannelCheckCount] = {
     {"Vox", "VOX", 0},
 };
 
+const QString UnreadableToneText = QStringLiteral("unreadable tone position");
 const QString UnreadableToneStyle = QStringLiteral("QComboBox { border: 1px solid red; }");
 
 QComboBox *named(const char *objectName, QComboBox *list)
@@ -86,6 +87,7 @@ SingleChannelPage::SingleChannelPage(RadioConfig &config, ChannelEditor &editor,
     , m_editor(editor)
     , m_rules(editor)
 {
+    m_unreadableToneText = UnreadableToneText;
     auto *group = m_captions.add(new QGroupBox(this), {QStringLiteral("单信道"), PackText::SingleChannelPage});
     m_channelNumber = new QSpinBox(group);
     m_channelNumber->setObjectName(QStringLiteral("channelNumber"));
@@ -296,7 +298,9 @@ void SingleChannelPage::applyTexts(const PackTexts &pack)
     for (const auto &[control, text] : labels)
         setCaption(labelFor(control), text);
     m_captions.apply(pack);
-    m_unreadableToneText = pack.text(PackText::UnreadableTone);
+    // A pack of an older version keeps the built-in text.
+    const QString unreadable = pack.text(PackText::UnreadableTone);
+    m_unreadableToneText = unreadable.isEmpty() ? UnreadableToneText : unreadable;
     for (QComboBox *tones : {m_rxTone, m_txTone}) {
         if (!tones->toolTip().isEmpty())
             tones->setToolTip(m_unreadableToneText);

@@ -57,5 +57,5 @@ private:
     QComboBox *m_bandwidth;
     QComboBox *m_voiceMode;
     std::array<QCheckBox *, ChannelCheckCount> m_checks{};
-    QString m_unreadableToneText = QStringLiteral("unreadable tone position");
+    QString m_unreadableToneText;
 };

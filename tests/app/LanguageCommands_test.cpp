@@ -107,6 +107,7 @@ private slots:
     void textsBeyondTheFirstNumbers_data();
     void textsBeyondTheFirstNumbers();
     void qtDialogsFollowTheLanguage();
+    void packOfAnOlderVersionLeavesNoCommandBlank();
 };
 
 void LanguageCommandsTest::firstLanguageAtStart_data()
@@ -294,6 +295,29 @@ void LanguageCommandsTest::qtDialogsFollowTheLanguage()
     QCOMPARE(openButton().remove(QLatin1Char('&')), englishOpen);
     QCOMPARE(lookIn(), englishLookIn);
     QCOMPARE(shown.button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), englishOpen);
+}
+
+// A pack made before the later commands had texts: those keep their built-in
+// captions; a first text the pack lacks is empty, as ever.
+void LanguageCommandsTest::packOfAnOlderVersionLeavesNoCommandBlank()
+{
+    QFile english(QStringLiteral(KESTRA_SOURCE_DIR "/packs/english.lng"));
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    QByteArray older;
+    for (const QByteArray &line : english.readAll().split('\n')) {
+        const int number = line.left(line.indexOf('=')).toInt();
+        if (number > 0 && number <= PackText::Last && number != PackText::OpenCommand)
+            older += line + '\n';
+    }
+    Install install({"chinese"});
+    install.write("english.lng", older);
+    auto w = install.start();
+    w->actions().english->trigger();
+    QCOMPARE(w->actions().fileMenu->title(), QStringLiteral("&File"));
+    QCOMPARE(w->actions().open->text(), QString());
+    QCOMPARE(w->actions().saveAs->text(), QStringLiteral("另存为(&A)..."));
+    QCOMPARE(w->actions().backups->text(), QStringLiteral("备份(&B)..."));
+    QCOMPARE(w->actions().undo->text(), QStringLiteral("撤销(&U)"));
 }
 
 QTEST_MAIN(LanguageCommandsTest)
