@@ -31,9 +31,9 @@ void MainWindow::showBackups()
                           t.text(PackText::UseBackupButton), t.CloseButtonText},
                          this);
     connect(&dialog, &BackupsDialog::openRequested, this, [this](const Backup &backup) {
-        // The image is what the radio held; the channel file only what it decoded to then.
-        if (maybeSaveChanges())
-            openPath(backup.imagePath.isEmpty() ? backup.channelFilePath : backup.imagePath);
+        // Save never writes into the backups: a backup's channel file opened is saved under a new name.
+        if (maybeSaveChanges() && openPath(backup.file()))
+            setCurrentFile(QString());
     });
     connect(&dialog, &BackupsDialog::useRequested, this, [this](const Backup &backup) {
         MemoryImage image;

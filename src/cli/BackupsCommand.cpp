@@ -18,7 +18,7 @@ Row rowOf(const Backup &backup)
     return {backup.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), backup.kind,
             known ? QString::number(backup.channelsInUse) : QStringLiteral("?"),
             known ? (backup.band.isEmpty() ? QStringLiteral("blank") : backup.band) : QStringLiteral("?"),
-            backup.imagePath.isEmpty() ? backup.channelFilePath : backup.imagePath};
+            backup.file()};
 }
 
 } // namespace

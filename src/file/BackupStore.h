@@ -23,6 +23,10 @@ struct Backup {
     QString channelFilePath; // empty when there is none (an image that could not be decoded)
     int channelsInUse = -1;  // -1: the image is missing or cannot be decoded
     QString band;            // the radio's band 1 receive range; empty when unknown or never programmed
+
+    // The file that stands for the backup: the image, which is what the
+    // radio held, or the channel file when the image has gone.
+    QString file() const { return imagePath.isEmpty() ? channelFilePath : imagePath; }
 };
 
 // The folder where every read keeps what the radio held, so that a

@@ -20,7 +20,7 @@ QStringList cellsOf(const Backup &backup, const BackupsDialog::Texts &texts)
     const QString kind = backup.kind == ReadBackup ? texts.readKind : backup.kind == BeforeWriteBackup ? texts.beforeWriteKind : backup.kind;
     return {backup.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), kind,
             known ? QString::number(backup.channelsInUse) : QStringLiteral("?"), known ? backup.band : QStringLiteral("?"),
-            backup.imagePath.isEmpty() ? backup.channelFilePath : backup.imagePath};
+            backup.file()};
 }
 
 } // namespace

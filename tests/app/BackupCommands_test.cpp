@@ -229,6 +229,19 @@ void BackupCommandsTest::backupsDialogListsOpensAndUses()
     w.actions().backups->trigger();
     QCOMPARE(session().knownContent(Virtual), std::optional<MemoryImage>(fewer));
 
+    // A backup whose image has gone opens from its channel file, which Save then leaves alone.
+    QVERIFY(store.keep(ReadBackup, factory, &w.config(), older.addDays(5)).ok());
+    const QString newest = folder + "/20260306-093005-read";
+    QVERIFY(QFile::remove(newest + ".img"));
+    QTimer::singleShot(0, &w, [&] {
+        auto *dialog = shown<BackupsDialog>(w);
+        QVERIFY(dialog);
+        dialog->openButton()->click();
+    });
+    w.actions().backups->trigger();
+    QCOMPARE(w.recentFiles().value(0), newest + ".t06");
+    QCOMPARE(w.currentFile(), QString());
+
     QVERIFY(QDir(folder).removeRecursively());
     bool emptyShown = false;
     QTimer::singleShot(0, &w, [&] {

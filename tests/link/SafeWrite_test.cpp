@@ -197,8 +197,6 @@ void SafeWriteTest::verifyCostsTheLineTimeOfItsReads()
     QVERIFY(took[1] - took[0] >= lineUs);
 }
 
-QTEST_GUILESS_MAIN(SafeWriteTest)
-#include "SafeWrite_test.moc"
 
 // What the session knows of the radio is kept as the backup: nothing is read before the write.
 void SafeWriteTest::knownContentIsKeptWithoutAReadFirst()
@@ -303,3 +301,6 @@ void SafeWriteTest::writeChangesShowWhatTheUserSees()
     QVERIFY(!changed.blocks.empty());
     QCOMPARE(changed.blocks[0].address, MemoryMap::channelRecord(2).address);
 }
+
+QTEST_GUILESS_MAIN(SafeWriteTest)
+#include "SafeWrite_test.moc"
