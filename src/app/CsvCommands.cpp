@@ -29,9 +29,6 @@ const Caption CsvFilter{QStringLiteral("CSV 文件 (*.csv)"), PackText::CsvFilte
 // in the folder of the last list.
 QString lastCsvDirectory;
 
-// A command's caption as a dialog title: "导出CSV(&T)..." -> "导出CSV".
-QString titleOf(const QString &caption) { return withoutMnemonic(caption).remove(QStringLiteral("...")); }
-
 } // namespace
 
 void MainWindow::buildCsvCommands(QMenu *menu)
@@ -46,7 +43,7 @@ void MainWindow::importCsv()
     m_channelTable->commitEditors();
     if (!maybeSaveChanges())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, titleOf(text(ImportCaption)),
+    const QString path = QFileDialog::getOpenFileName(this, commandTitle(text(ImportCaption)),
                                                       lastCsvDirectory, text(CsvFilter));
     if (path.isEmpty())
         return;
@@ -82,7 +79,7 @@ bool MainWindow::importCsvFile(const QString &path)
 void MainWindow::exportCsv()
 {
     m_channelTable->commitEditors();
-    QString path = QFileDialog::getSaveFileName(this, titleOf(text(ExportCaption)),
+    QString path = QFileDialog::getSaveFileName(this, commandTitle(text(ExportCaption)),
                                                 lastCsvDirectory, text(CsvFilter));
     if (path.isEmpty())
         return;
@@ -103,7 +100,7 @@ bool MainWindow::exportCsvFileTo(const QString &path)
         QStringList lines;
         for (const Error &error : std::as_const(written.skipped))
             lines << error.text();
-        showReport(titleOf(text(ExportCaption)),
+        showReport(commandTitle(text(ExportCaption)),
                    m_messages.text(PackText::LeftOutText).arg(written.skipped.size()), lines);
     }
     return true;

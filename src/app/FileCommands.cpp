@@ -31,14 +31,6 @@ QString lastDirectory;
 
 void remember(const QString &path) { lastDirectory = QFileInfo(path).absolutePath(); }
 
-// A dialog is titled as the command that opened it: "保存(&S)" -> "保存", "Save &As..." -> "Save As".
-QString dialogTitle(const QAction *command)
-{
-    QString title = withoutMnemonic(command->text());
-    if (title.endsWith(QLatin1String("...")))
-        title.chop(3);
-    return title;
-}
 
 } // namespace
 
@@ -50,7 +42,7 @@ void MainWindow::openFile()
         return;
     // A memory image (a backup, kestra-cli read --image) opens as a read from the radio would.
     const QString filters = ChannelFileFilter + QStringLiteral(";;") + m_messages.text(PackText::ImageFileFilter);
-    const QString path = QFileDialog::getOpenFileName(this, dialogTitle(m_actions.open), lastDirectory, filters);
+    const QString path = QFileDialog::getOpenFileName(this, commandTitle(m_actions.open->text()), lastDirectory, filters);
     if (!path.isEmpty())
         openPath(path);
 }
@@ -101,7 +93,7 @@ bool MainWindow::saveFile()
 bool MainWindow::saveUnderNewName()
 {
     // The file gets the name as chosen, and an existing file is replaced without asking.
-    const QString path = QFileDialog::getSaveFileName(this, dialogTitle(m_actions.saveAs), lastDirectory,
+    const QString path = QFileDialog::getSaveFileName(this, commandTitle(m_actions.saveAs->text()), lastDirectory,
                                                       ChannelFileFilter, nullptr, QFileDialog::DontConfirmOverwrite);
     return !path.isEmpty() && saveTo(path);
 }

@@ -114,7 +114,7 @@ private:
     std::unique_ptr<TransferSession> m_session;
     WriteCheck m_beforeWrite;
     RunWrapper m_wrapRun;
-    // Read by the run on its worker thread; the check boxes are off while it runs.
+    // The check boxes' states; each run takes them as it starts.
     bool m_verify = true;
     bool m_backupFirst = false;
 

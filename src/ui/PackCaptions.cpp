@@ -61,3 +61,11 @@ QLabel *labelFor(const QWidget *control)
     }
     return nullptr;
 }
+
+QString commandTitle(const QString &caption)
+{
+    QString title = withoutMnemonic(caption);
+    if (title.endsWith(QLatin1String("...")))
+        title.chop(3);
+    return title;
+}

@@ -24,6 +24,8 @@ void setCaption(QObject *target, const QString &text);
 QLabel *labelFor(const QWidget *control);
 // A menu caption as a title or tool-button text: "关于(&A)" -> "关于", "E&xit" -> "Exit".
 QString withoutMnemonic(const QString &caption);
+// A dialog is titled as the command that opened it: "保存(&S)" -> "保存", "Save &As..." -> "Save As".
+QString commandTitle(const QString &caption);
 
 // The controls of a page whose captions a language pack replaces, each
 // captioned once, where it is made. A text of the first packs that a pack

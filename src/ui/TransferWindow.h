@@ -38,7 +38,6 @@ public:
     // where the run stopped and turns red. Then runFinished.
     void showFinished(const RunResult &result, const QString &outcome);
 
-    bool isRunning() const { return m_running; }
     QPushButton *startButton() const { return m_start; }
     QPushButton *stopButton() const { return m_stop; }
     QPushButton *closeButton() const { return m_close; }
