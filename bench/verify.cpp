@@ -5,12 +5,11 @@
 // the line time of reading back every block written. The goal: no more than
 // that line time plus 5%.
 
+#include "FactoryPlan.h"
 #include "link/Frame.h"
 #include "link/SafeWrite.h"
 #include "link/VirtualRadio.h"
 #include "link/VirtualRadioTransport.h"
-#include "model/ImageDecoder.h"
-#include "model/RadioConfig.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -73,28 +72,20 @@ Timing time(const WritePlan &plan, bool verify)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    RadioConfig config;
-    config.setValueTexts(ValueTexts::simplifiedChinese());
-    if (!applyImage(VirtualRadio::factoryImage(), config)) {
-        std::fprintf(stderr, "the factory image does not decode\n");
+    const std::optional<WritePlan> plan = factoryWritePlan();
+    if (!plan)
         return 1;
-    }
-    const CodecResult<WritePlan> plan = encodeWriteBlocks(config, applyFirstBandChannel(config));
-    if (!plan) {
-        std::fprintf(stderr, "%s\n", qPrintable(plan.error.text()));
-        return 1;
-    }
     qint64 readBackBytes = 0;
-    for (const WriteBlock &block : plan.value)
+    for (const WriteBlock &block : (*plan))
         readBackBytes += readRequest(block.address, int(block.data.size())).size() + dataFrame(block.address, block.data).size();
     const double readBackLine = double(readBackBytes * LineByteUs) / 1e6;
 
-    const Timing plain = time(plan.value, false);
-    const Timing verified = time(plan.value, true);
+    const Timing plain = time((*plan), false);
+    const Timing verified = time((*plan), true);
     const auto added = [readBackLine](double withVerify, double without) {
         return (withVerify - without) / readBackLine;
     };
-    std::printf("blocks %zu; read-back bytes on the wire %lld, line time %.2f s\n", plan.value.size(),
+    std::printf("blocks %zu; read-back bytes on the wire %lld, line time %.2f s\n", (*plan).size(),
                 static_cast<long long>(readBackBytes), readBackLine);
     std::printf("plain write     %s  best %6.2f s  median %6.2f s  simulated %6.2f s\n", plain.ok ? "ok" : "FAILED", plain.best,
                 plain.median, plain.unloaded);

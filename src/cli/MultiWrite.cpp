@@ -166,7 +166,7 @@ QStringList radioReport(const RadioWriteJob &job, const RunResult &result, const
 int writeRadios(const Invocation &call, const TransferOptions &options, const RadioWriteJob &job)
 {
     if (options.ports.size() == 1 && !options.repeat) {
-        const QString port = options.port;
+        const QString port = options.ports.value(0);
         SafeWriteOutcome outcome;
         const RunResult result =
             runJobOnPort(options, port, job.link, [&](RunControl &control) { return writeOneRadio(port, job, control, outcome); });

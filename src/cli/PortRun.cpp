@@ -74,7 +74,7 @@ RunResult runJobOnPort(const TransferOptions &options, const QString &port, cons
 
 RunResult runOnPort(const TransferOptions &options, int commMode, const Procedure &procedure)
 {
-    const QString port = options.port;
+    const QString port = options.ports.value(0);
     const LinkOptions link = options.linkOptions(commMode);
     return runJobOnPort(options, port, link, [&](RunControl &control) {
         // One run per command: the virtual radio starts from its factory memory.

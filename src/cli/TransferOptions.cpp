@@ -4,6 +4,7 @@
 #include "cli/OutputPath.h"
 #include "file/StartupLoader.h"
 #include "link/PortName.h"
+#include "model/HexText.h"
 #include "model/RadioConfig.h"
 
 #include <QCoreApplication>
@@ -13,13 +14,7 @@ namespace {
 constexpr int PasswordLength = 6;
 constexpr int MaxExtraWaitMs = 10000;
 
-bool isDigits(const QString &text)
-{
-    for (QChar c : text)
-        if (!c.isDigit() || c.unicode() > '9')
-            return false;
-    return !text.isEmpty();
-}
+bool isDigits(const QString &text) { return !text.isEmpty() && isDecimalText(text); }
 
 // "--pacing is 'fast' or 'fixed'"
 Error badValue(const char *option, const QString &takes)
@@ -32,7 +27,6 @@ Error badValue(const char *option, const QString &takes)
 Error readTransferOptions(const Invocation &call, TransferOptions &options)
 {
     options.ports = call.values(Opt::Port);
-    options.port = options.ports.value(0);
     for (int i = 1; i < options.ports.size(); ++i) {
         for (int j = 0; j < i; ++j)
             if (samePort(options.ports.at(i), options.ports.at(j)))

@@ -12,8 +12,9 @@ class RadioConfig;
 
 // The options of `read` and `write`.
 struct TransferOptions {
-    QString port;          // device path, COM1..COM4 or "virtual"; the first --port
-    QStringList ports;     // every --port, in order, none twice: write writes them all at once
+    // Every --port (a device path, COM1..COM4 or "virtual"), in order, none
+    // twice: write writes them all at once.
+    QStringList ports;
     QString traceFile;     // --trace: empty for none
     bool repeat = false;   // write --repeat: round after round of radios
     QString channelFile;   // -o for read, -i for write

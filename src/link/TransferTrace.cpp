@@ -8,18 +8,7 @@ namespace {
 // Wide enough for a block write, the longest frame of the protocol.
 constexpr int BytesColumn = 62;
 
-QByteArray spacedHex(const QByteArray &bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    QByteArray hex;
-    hex.reserve(bytes.size() * 3);
-    for (char byte : bytes) {
-        if (!hex.isEmpty())
-            hex.append(' ');
-        hex.append(digits[quint8(byte) >> 4]).append(digits[quint8(byte) & 0x0F]);
-    }
-    return hex;
-}
+QByteArray spacedHex(const QByteArray &bytes) { return bytes.toHex(' ').toUpper(); }
 
 // "0310 (16 bytes)"
 QString block(int address, int length)

@@ -65,10 +65,10 @@ void LinkEngineTest::checksums_data()
     QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("band limit request") << readRequest(0x02C0, 16) << QByteArray::fromHex("520302C01083");
-    QTest::newRow("channel 1 record") << readRequest(0x0310, 16) << QByteArray::fromHex("5203031010") + char(0x52 ^ 0x03 ^ 0x03 ^ 0x10 ^ 0x10);
+    QTest::newRow("channel 1 record") << readRequest(0x0310, 16) << QByteArray::fromHex("520303101052");
     QTest::newRow("acknowledge") << acknowledgeFrame() << QByteArray::fromHex("060006");
     QTest::newRow("end command") << endFrame() << QByteArray::fromHex("64016F0A");
-    QTest::newRow("handshake") << handshakeFrame() << BuildFrame(QByteArray::fromHex("8484E25E5D4C1A53"));
+    QTest::newRow("handshake") << handshakeFrame() << QByteArray::fromHex("8484E25E5D4C1A53E4");
     QTest::newRow("identification") << identificationFrame() << QByteArray::fromHex("06065465736D61723C");
     QTest::newRow("busy") << busyFrame() << QByteArray::fromHex("090009");
 }
