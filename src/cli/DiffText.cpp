@@ -1,8 +1,11 @@
 #include "cli/DiffText.h"
 
 #include "file/ConfigDiff.h"
+#include "file/ImageDiff.h"
+#include "model/BlockName.h"
 #include "model/ChannelRecordCodec.h"
 #include "model/Error.h"
+#include "model/HexText.h"
 
 #include <algorithm>
 
@@ -55,4 +58,13 @@ QString diffSummary(const ConfigDiff &diff)
         .arg(count(ChannelChange::Removed))
         .arg(count(ChannelChange::Changed))
         .arg(counted(diff.settings.size(), "setting"));
+}
+
+QStringList imageDiffLines(const ImageDiff &diff)
+{
+    QStringList lines = diffLines(diff.fields);
+    for (const BlockDifference &block : diff.blocks)
+        lines << QStringLiteral("block %1 %2: %3 -> %4")
+                     .arg(hexNumber(block.address, 4), blockContent(block.address), toHexText(block.before), toHexText(block.after));
+    return lines;
 }

@@ -3,9 +3,10 @@
 #include "cli/CommandLine.h"
 #include "cli/DiffText.h"
 #include "cli/TransferOptions.h"
-#include "file/ConfigDiff.h"
 #include "file/ConfigFile.h"
+#include "file/ImageFile.h"
 #include "link/LineCost.h"
+#include "link/SafeWrite.h"
 #include "model/BlockName.h"
 #include "model/HexText.h"
 #include "model/RadioConfig.h"
@@ -14,16 +15,35 @@
 
 #include <algorithm>
 
+namespace {
+
+// What the radio holds, given as an image, or as a channel file: then what a
+// write of that file would leave in it.
+Error radioContent(const TransferOptions &options, const QString &path, MemoryImage &image)
+{
+    if (configFileKind(path) == ConfigFileKind::MemoryImage)
+        return readImageFile(path, image);
+    RadioConfig radio;
+    QString warning;
+    if (const Error error = loadStartupConfig(radio, options, warning); error.failed())
+        return error;
+    if (const Error error = openConfigFile(radio, path); error.failed())
+        return error;
+    const CodecResult<WritePlan> written = encodeWriteBlocks(radio, applyFirstBandChannel(radio));
+    if (!written)
+        return written.error.within(path);
+    image = storedImage(MemoryImage(), written.value);
+    return {};
+}
+
+} // namespace
+
 int printDryRun(const Invocation &call, const TransferOptions &options, const RadioConfig &config, const WritePlan &plan)
 {
-    // The radio's present content, read as the configuration to write was.
-    RadioConfig radio;
+    MemoryImage radio;
     const QString against = call.value(Opt::Against);
     if (!against.isEmpty()) {
-        QString warning;
-        if (const Error error = loadStartupConfig(radio, options, warning); error.failed())
-            return call.fail(ExitUsage, error.text());
-        if (const Error error = openConfigFile(radio, against); error.failed())
+        if (const Error error = radioContent(options, against, radio); error.failed())
             return call.fail(ExitUsage, error.text());
     }
 
@@ -46,10 +66,14 @@ int printDryRun(const Invocation &call, const TransferOptions &options, const Ra
     if (against.isEmpty())
         return ExitSuccess;
 
-    const ConfigDiff diff = diffConfigs(radio, config);
+    // What the radio would hold, field by field as the configuration to write reads it.
+    const ImageDiff diff = writeChanges(radio, plan, config);
     out << "\nWhat the write changes in " << against << ":\n";
-    for (const QString &line : diffLines(diff))
+    for (const QString &line : imageDiffLines(diff))
         out << line << '\n';
-    out << diffSummary(diff) << '\n';
+    if (diff.decoded)
+        out << diffSummary(diff.fields) << '\n';
+    else
+        out << diff.blocks.size() << " blocks differ; the radio's memory does not decode as a configuration.\n";
     return ExitSuccess;
 }

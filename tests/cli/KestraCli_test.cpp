@@ -623,6 +623,10 @@ void KestraCliTest::dryRun_data()
                                        << QStringList{figures, "What the write changes in " + image + ":",
                                                       "setting TOT: \"3 3分钟\" -> \"5 5分钟\"",
                                                       "0 channels added, 0 removed, 0 changed; 1 setting changed."};
+    // The radio's password is written too, though no channel file shows it.
+    QTest::newRow("against the radio, a new password")
+        << dryRun + QStringList{"-i", m_dir.filePath(QStringLiteral("password.t06")), "--password", "123456", "--against", image} << 0
+        << QStringList{"setting Password: \"480317\" -> \"123456\""};
     QTest::newRow("against itself") << dryRun + QStringList{"-i", image, "--against", image} << 0 << QStringList{"No differences."};
     const QString missing = m_dir.filePath(QStringLiteral("missing.t06"));
     QTest::newRow("against a missing file") << dryRun + QStringList{"-i", image, "--against", missing} << 2
