@@ -112,12 +112,9 @@ void MainWindow::pasteChannels()
     if (preview.notes.isEmpty())
         return;
     QStringList lines;
-    int skipped = 0;
-    for (const CsvRowNote &note : std::as_const(preview.notes)) {
+    for (const CsvRowNote &note : std::as_const(preview.notes))
         lines << note.text();
-        skipped += note.skipsRow() ? 1 : 0;
-    }
-    showReport(withoutMnemonic(text(PasteCaption)), text(PasteCount).arg(preview.channels.size()).arg(skipped), lines);
+    showReport(withoutMnemonic(text(PasteCaption)), text(PasteCount).arg(preview.channels.size()).arg(preview.skippedRows()), lines);
 }
 
 void MainWindow::showReport(const QString &title, const QString &summary, const QStringList &lines)

@@ -59,10 +59,8 @@ int importCsvCommand(const Invocation &call)
     QTextStream out(stdout);
     for (const CsvRowNote &note : std::as_const(preview.notes))
         out << note.text() << '\n';
-    const auto skipped = std::count_if(preview.notes.begin(), preview.notes.end(),
-                                       [](const CsvRowNote &note) { return note.skipsRow(); });
     out << QStringLiteral("%1 imported, %2 skipped.").arg(counted(preview.channels.size(), "channel"),
-                                                          counted(skipped, "row"))
+                                                          counted(std::size_t(preview.skippedRows()), "row"))
         << '\n';
     out.flush();
 

@@ -434,7 +434,12 @@ QString CsvRowNote::text() const
 
 bool ChannelCsvPreview::allImported() const
 {
-    return std::none_of(notes.begin(), notes.end(), [](const CsvRowNote &n) { return n.skipsRow(); });
+    return skippedRows() == 0;
+}
+
+int ChannelCsvPreview::skippedRows() const
+{
+    return int(std::count_if(notes.begin(), notes.end(), [](const CsvRowNote &n) { return n.skipsRow(); }));
 }
 
 Error previewChannelCsv(const QByteArray &bytes, const ChannelCsvOptions &options, ChannelCsvPreview *preview)

@@ -70,6 +70,8 @@ struct ChannelCsvPreview {
     int rowCount = 0; // data rows read, blank rows not counted
 
     bool allImported() const;
+    // The rows a note says were skipped.
+    int skippedRows() const;
 };
 
 // Reads a file's bytes (UTF-8 or GBK, see CsvTable) into a preview. Fails

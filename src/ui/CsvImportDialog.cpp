@@ -33,9 +33,7 @@ CsvImportDialog::CsvImportDialog(const ChannelCsvPreview &preview, const Texts &
     , m_notes(new QListWidget)
 {
     setWindowTitle(texts.title);
-    const auto skipped = std::count_if(preview.notes.begin(), preview.notes.end(),
-                                       [](const CsvRowNote &note) { return note.skipsRow(); });
-    m_summary->setText(texts.count.arg(preview.channels.size()).arg(skipped));
+    m_summary->setText(texts.count.arg(preview.channels.size()).arg(preview.skippedRows()));
 
     QStringList headings{texts.fieldHeadings.value(0), texts.line};
     headings << texts.fieldHeadings.mid(1, VisibleFieldCount);

@@ -75,7 +75,9 @@ void WindowLayoutTest::growsAndTheTableShowsMoreRows()
     MainWindow window(m_dir->filePath(QStringLiteral("myini.ini")));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.size(), QSize(798, 596));
+    // At its smallest, unless a machine's fonts need more room for the texts.
+    const QSize start = window.size();
+    QCOMPARE(start, QSize(798, 596).expandedTo(window.minimumSize()));
     QVERIFY(window.minimumWidth() >= 798 && window.minimumHeight() >= 596);
     QVERIFY(window.maximumSize().width() > 1200 && window.maximumSize().height() > 900);
     const QTableView *grid = pageOf<ChannelTablePage>(window)->grid();
@@ -84,8 +86,9 @@ void WindowLayoutTest::growsAndTheTableShowsMoreRows()
 
     window.resize(1200, 900);
     QTRY_COMPARE(window.size(), QSize(1200, 900));
-    QVERIFY2(visibleRows(grid) >= rows + (900 - 596) / grid->rowHeight(0) - 1, qPrintable(QStringLiteral("%1 -> %2").arg(rows).arg(visibleRows(grid))));
-    QVERIFY(grid->width() >= gridWidth + 1200 - 798 - 20);
+    QVERIFY2(visibleRows(grid) >= rows + (900 - start.height()) / grid->rowHeight(0) - 1,
+             qPrintable(QStringLiteral("%1 -> %2").arg(rows).arg(visibleRows(grid))));
+    QVERIFY(grid->width() >= gridWidth + 1200 - start.width() - 20);
 }
 
 void WindowLayoutTest::sizeAndPlaceAreRemembered()

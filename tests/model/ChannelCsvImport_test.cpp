@@ -387,6 +387,8 @@ void ChannelCsvImportTest::gbkFileWithQuotedLineBreaks()
     QCOMPARE(p.notes.at(0).text(), QStringLiteral("line 3: Name \"中继\" becomes \"\""));
     QCOMPARE(p.notes.at(1).line, 6);
     QVERIFY(!p.allImported());
+    QCOMPARE(p.skippedRows(), 1); // the renamed row is imported
+
 }
 
 void ChannelCsvImportTest::unreadableFiles_data()
