@@ -56,7 +56,7 @@ void report(const char *name, const std::function<RunResult(Transport &, const L
     const Measurement fixed = measure(simulated, Pacing::Fixed, run);
     SimulatedClock ideal;
     const Measurement unloaded = measure(ideal, Pacing::Fast, run);
-    const double limit = double(fast.result.bytesOnWire) * 10 / 9600;
+    const double limit = double(fast.result.bytesOnWire) * LineBitsPerByte / LineBaud;
     const bool ok = std::all_of(runs.begin(), runs.end(), [](const Measurement &m) { return m.result.ok(); })
         && fixed.result.ok() && unloaded.result.ok();
     std::printf("%-5s %s  bytes on the wire %5lld  line limit %6.2f s\n"

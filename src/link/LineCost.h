@@ -1,13 +1,9 @@
 #pragma once
 
+#include "link/Transport.h"
 #include "model/WriteEncoder.h"
 
 #include <QtGlobal>
-
-// The programming cable runs at 9600 baud; a byte is ten bits on the line
-// (start bit, eight data bits, stop bit).
-constexpr int LineBaud = 9600;
-constexpr int LineBitsPerByte = 10;
 
 // What a run puts on the line when the radio answers every frame at once
 // and nothing has to be repeated. The protocol's fixed waits, and a

@@ -7,9 +7,12 @@
 
 class LinkClock;
 
-// One byte on the programming cable: 9600 baud, a start bit, 8 data bits,
-// a stop bit.
-constexpr qint64 LineByteUs = 10 * 1000000 / 9600;
+// The programming cable runs at 9600 baud; a byte is ten bits on the line
+// (a start bit, 8 data bits, a stop bit).
+constexpr int LineBaud = 9600;
+constexpr int LineBitsPerByte = 10;
+// One byte on the cable, in microseconds.
+constexpr qint64 LineByteUs = LineBitsPerByte * 1000000 / LineBaud;
 
 // The byte pipe to the radio. The exchange engine owns the protocol; a
 // transport only moves bytes and knows how to wait for them.
