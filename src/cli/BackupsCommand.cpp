@@ -1,16 +1,15 @@
 #include "cli/Commands.h"
+#include "cli/PlainText.h"
 
 #include "file/BackupStore.h"
 
 #include <QTextStream>
 
-#include <algorithm>
-#include <array>
 #include <vector>
 
 namespace {
 
-using Row = std::array<QString, 5>;
+using Row = QStringList;
 
 Row rowOf(const Backup &backup)
 {
@@ -37,14 +36,6 @@ int backupsCommand(const Invocation &)
                            QStringLiteral("PATH")}};
     for (const Backup &backup : backups)
         rows.push_back(rowOf(backup));
-    std::array<int, 5> width{};
-    for (const Row &row : rows)
-        for (size_t i = 0; i < row.size(); ++i)
-            width[i] = std::max(width[i], int(row[i].size()));
-    for (const Row &row : rows) {
-        for (size_t i = 0; i + 1 < row.size(); ++i)
-            out << row[i].leftJustified(width[i] + 2);
-        out << row.back() << '\n';
-    }
+    printColumns(out, rows);
     return ExitSuccess;
 }

@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/OutputPath.h"
+#include "cli/PlainText.h"
 #include "cli/TransferOptions.h"
 #include "file/ChannelFile.h"
 #include "file/ConfigFile.h"
@@ -9,12 +10,6 @@
 #include <QTextStream>
 
 namespace {
-
-// "1 channel", "3 channels"
-QString counted(qsizetype n, const char *noun)
-{
-    return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(noun), n == 1 ? QString() : QStringLiteral("s"));
-}
 
 // The configuration the channels go into or come from: as the window starts,
 // then the file given, if any.
@@ -60,7 +55,7 @@ int importCsvCommand(const Invocation &call)
     for (const CsvRowNote &note : std::as_const(preview.notes))
         out << note.text() << '\n';
     out << QStringLiteral("%1 imported, %2 skipped.").arg(counted(preview.channels.size(), "channel"),
-                                                          counted(std::size_t(preview.skippedRows()), "row"))
+                                                          counted(preview.skippedRows(), "row"))
         << '\n';
     out.flush();
 

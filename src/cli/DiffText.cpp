@@ -1,5 +1,6 @@
 #include "cli/DiffText.h"
 
+#include "cli/PlainText.h"
 #include "file/ConfigDiff.h"
 #include "file/ImageDiff.h"
 #include "model/BlockName.h"
@@ -10,11 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-QString counted(std::size_t count, const char *noun)
-{
-    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(noun)).arg(count == 1 ? "" : "s");
-}
 
 // RxFreq "438.50000", RxTone "67.0", ... with the values on the channel's side that has them.
 QString fieldValues(const ChannelDifference &channel)

@@ -1,16 +1,15 @@
 #include "cli/Commands.h"
+#include "cli/PlainText.h"
 
 #include "link/PortList.h"
 
 #include <QTextStream>
 
-#include <algorithm>
-#include <array>
 #include <vector>
 
 namespace {
 
-using Row = std::array<QString, 6>;
+using Row = QStringList;
 
 QString orDash(const QString &text)
 {
@@ -41,15 +40,7 @@ int portsCommand(const Invocation &)
         rows.push_back({port.name, orDash(port.description), orDash(port.manufacturer), orDash(port.usbId),
                         orDash(port.serialNumber), stateOf(listed.state)});
     }
-    std::array<int, 6> width{};
-    for (const Row &row : rows)
-        for (size_t i = 0; i < row.size(); ++i)
-            width[i] = std::max(width[i], int(row[i].size()));
     QTextStream out(stdout);
-    for (const Row &row : rows) {
-        for (size_t i = 0; i + 1 < row.size(); ++i)
-            out << row[i].leftJustified(width[i] + 2);
-        out << row.back() << '\n';
-    }
+    printColumns(out, rows);
     return ExitSuccess;
 }
