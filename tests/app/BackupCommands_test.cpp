@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "WindowHelpers.h"
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
@@ -90,12 +91,6 @@ int readsBeforeFirstWrite(const QStringList &frames)
     return -1;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Makes the backups folder impossible to create: a file stands in its place.
 void blockFolder(const QString &folder)
 {
@@ -171,7 +166,7 @@ void BackupCommandsTest::readKeepsABackup()
     QVERIFY(read().ok());
     const std::vector<Backup> kept = backups(ReadBackup);
     QCOMPARE(int(kept.size()), 1);
-    QCOMPARE(contents(kept[0].imagePath), VirtualRadio::factoryImage().bytes());
+    QCOMPARE(fileBytes(kept[0].imagePath), VirtualRadio::factoryImage().bytes());
     QVERIFY(QFile::exists(kept[0].channelFilePath));
     QCOMPARE(kept[0].channelsInUse, 3);
     QCOMPARE(session().knownContent(Virtual), std::optional<MemoryImage>(VirtualRadio::factoryImage()));
@@ -369,7 +364,7 @@ void BackupCommandsTest::backupBeforeWrite()
     QVERIFY(readsBeforeFirstWrite(radio().frames()) > 400);
     std::vector<Backup> kept = backups(BeforeWriteBackup);
     QCOMPARE(int(kept.size()), 1);
-    QCOMPARE(contents(kept[0].imagePath), VirtualRadio::factoryImage().bytes());
+    QCOMPARE(fileBytes(kept[0].imagePath), VirtualRadio::factoryImage().bytes());
     QVERIFY(QFile::exists(kept[0].channelFilePath));
 
     // Known after that write: kept without reading the radio again.
@@ -383,7 +378,7 @@ void BackupCommandsTest::backupBeforeWrite()
     QCOMPARE(readsBeforeFirstWrite(radio().frames()), 1); // the band check
     kept = backups(BeforeWriteBackup);
     QCOMPARE(int(kept.size()), 2);
-    QVERIFY(std::any_of(kept.begin(), kept.end(), [&](const Backup &b) { return contents(b.imagePath) == known.bytes(); }));
+    QVERIFY(std::any_of(kept.begin(), kept.end(), [&](const Backup &b) { return fileBytes(b.imagePath) == known.bytes(); }));
 
     // No backup, no write.
     const QString folder = BackupStore::forApplication().folder();
@@ -423,8 +418,8 @@ void BackupCommandsTest::checkBoxesAreRemembered()
     seeAndToggle();
     QCOMPARE(states, (QList<bool>{true, false}));
     m_window.reset();
-    QVERIFY(contents(settingsPath()).contains("verify=0"));
-    QVERIFY(contents(settingsPath()).contains("backupfirst=1"));
+    QVERIFY(fileBytes(settingsPath()).contains("verify=0"));
+    QVERIFY(fileBytes(settingsPath()).contains("backupfirst=1"));
     openWindow();
     seeAndToggle();
     QCOMPARE(states, (QList<bool>{false, true}));

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
 #include "app/UndoRecorder.h"
@@ -19,19 +20,6 @@
 #include <memory>
 
 namespace {
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Hands the import dialog, once it is up, to `answer`.
 void whenDialogShows(QWidget *window, const std::function<void(CsvImportDialog *)> &answer)
@@ -65,12 +53,12 @@ private:
 void CsvFileCommandsTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    write(path("myini.ini"), "[list1_rx]\nlistcount=1\ncombo0=400-470MHz\nlistnow=0\n");
+    writeFile(path("myini.ini"), "[list1_rx]\nlistcount=1\ncombo0=400-470MHz\nlistnow=0\n");
     m_window = std::make_unique<MainWindow>(path("myini.ini"));
     m_window->setExecutableDir(QStringLiteral(KESTRA_BIN_DIR));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    write(path("list.csv"), "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode\r\n"
+    writeFile(path("list.csv"), "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode\r\n"
                             "3,home,438.500000,,0,TSQL,88.5,88.5,FM\r\n"
                             "4,vhf,145.500000,,0,,88.5,88.5,FM\r\n"
                             "5,RPT,439.125000,-,7.6,Tone,67.0,88.5,NFM\r\n");
@@ -129,7 +117,7 @@ void CsvFileCommandsTest::cancelChangesNothing()
 void CsvFileCommandsTest::unreadableFileIsReported()
 {
     MainWindow &w = *m_window;
-    write(path("nothing.csv"), "Name,Comment\r\nx,y\r\n");
+    writeFile(path("nothing.csv"), "Name,Comment\r\nx,y\r\n");
     QVERIFY(!w.importCsvFile(path("nothing.csv")));
     QVERIFY(w.confirmDialog()->isVisible());
     QCOMPARE(w.confirmDialog()->message(), path("nothing.csv") + ": line 1: the header has no Frequency column");
@@ -147,7 +135,7 @@ void CsvFileCommandsTest::exportThenImportGivesTheChannelsBack()
     const QStringList imported = ChannelFile::lines(c);
     QVERIFY(w.exportCsvFileTo(path("out.csv")));
     QVERIFY(!w.report() || !w.report()->isVisible());
-    QCOMPARE(contents(path("out.csv")).count("\r\n"), 3);
+    QCOMPARE(fileBytes(path("out.csv")).count("\r\n"), 3);
 
     c.clearChannels();
     whenDialogShows(&w, [](CsvImportDialog *dialog) {

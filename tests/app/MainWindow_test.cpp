@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "app/ConfirmDialog.h"
 #include "WindowHelpers.h"
 #include "app/MainWindow.h"
@@ -36,13 +37,6 @@ const QMenu *menuTitled(const QWidget &window, const QString &title)
             return menu;
     }
     return nullptr;
-}
-
-void writeText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
 }
 
 // The fields New resets that the tests edit beforehand.
@@ -173,7 +167,7 @@ void MainWindowTest::storedChoicesAreReplayed()
     QFETCH(int, skin);
     QFETCH(QString, caption);
 
-    writeText(m_path, text);
+    writeFile(m_path, text);
     const auto window = openWindow();
     const MainActions &a = window->actions();
     QCOMPARE(window->portNumber(), port);

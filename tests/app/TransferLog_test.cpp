@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "app/ConfirmDialog.h"
 #include "WindowHelpers.h"
 #include "app/MainWindow.h"
@@ -20,15 +21,6 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TransferLogTest : public QObject {
     Q_OBJECT
@@ -82,7 +74,7 @@ void TransferLogTest::keepsALogOfEveryRunWhenAsked()
     QVERIFY(result.ok());
     const QStringList logs = folder.logs();
     QCOMPARE(logs.size(), 1);
-    const QString log = QString::fromUtf8(contents(QDir(folder.folder()).filePath(logs[0])));
+    const QString log = QString::fromUtf8(fileBytes(QDir(folder.folder()).filePath(logs[0])));
     QVERIFY2(log.startsWith(QStringLiteral("# kestra: 频率写入 on virtual, ")), qPrintable(log.left(200)));
     QVERIFY(log.contains(QRegularExpression(QStringLiteral(R"(\n +0\.0  -  +port open\n)"))));
     QVERIFY(log.contains(QLatin1String("write 0310 (16 bytes)")));
@@ -118,7 +110,7 @@ void TransferLogTest::failedRunOffersItsLog()
         view->copyButton()->click();
         copied = QGuiApplication::clipboard()->text();
         QVERIFY(view->saveTo(savePath));
-        saved = contents(savePath);
+        saved = fileBytes(savePath);
         QVERIFY(!view->saveTo(m_dir->filePath(QStringLiteral("missing/saved.log"))));
         QVERIFY(view->message().startsWith(QStringLiteral("记录无法保存：")));
         view->closeButton()->click();
@@ -146,7 +138,7 @@ void TransferLogTest::folderKeepsTheNewest()
         // Two logs in the same millisecond get a number.
         const QDateTime when = start.addSecs(i / 2);
         QVERIFY(folder.keep(QByteArray::number(i), &path, when).ok());
-        QCOMPARE(contents(path), QByteArray::number(i));
+        QCOMPARE(fileBytes(path), QByteArray::number(i));
         if (i == 1)
             QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("20260102-030405-000_2.log"));
     }

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
 #include "app/UndoRecorder.h"
@@ -68,13 +69,6 @@ private:
     std::set<QWidget *> m_answered;
 };
 
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 void endOfTurn() { QCoreApplication::processEvents(); }
 
 const QString Unsaved = QStringLiteral("question: 当前数据尚未保存，是否先保存？");
@@ -108,7 +102,7 @@ private:
 void UnsavedChangesTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    write(path("myini.ini"), "[list1_rx]\nlistcount=1\ncombo0=400-470MHz\nlistnow=0\n");
+    writeFile(path("myini.ini"), "[list1_rx]\nlistcount=1\ncombo0=400-470MHz\nlistnow=0\n");
     m_window = std::make_unique<MainWindow>(path("myini.ini"));
     m_window->setExecutableDir(QStringLiteral(KESTRA_BIN_DIR));
     m_window->show();
@@ -124,7 +118,7 @@ void UnsavedChangesTest::init()
     QVERIFY(ChannelFile::save(scratch, path("demo.t06")).ok());
     scratch.setField(9, Alias, QStringLiteral("OTHER"));
     QVERIFY(ChannelFile::save(scratch, path("other.t06")).ok());
-    write(path("list.csv"), "Frequency,Name\r\n439.000000,CSV\r\n");
+    writeFile(path("list.csv"), "Frequency,Name\r\n439.000000,CSV\r\n");
 
     QVERIFY(m_window->openPath(path("demo.t06")));
     endOfTurn();

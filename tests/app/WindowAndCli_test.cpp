@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "WindowHelpers.h"
 #include "app/MainWindow.h"
 #include "file/ChannelFile.h"
@@ -10,15 +11,6 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 // The window and kestra-cli start the same way, so the same radio gives the
 // same channel file through either.
@@ -76,9 +68,9 @@ void WindowAndCliTest::sameRadioSameFile()
         QVERIFY(ChannelFile::save(window.config(), fromWindow).ok());
     }
 
-    const QList<QByteArray> expected = contents(fromWindow).split('\n');
+    const QList<QByteArray> expected = fileBytes(fromWindow).split('\n');
     QVERIFY(expected.size() > 1);
-    QCOMPARE(contents(fromCli).split('\n'), expected);
+    QCOMPARE(fileBytes(fromCli).split('\n'), expected);
 }
 
 QTEST_MAIN(WindowAndCliTest)

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include <QFile>
 #include <QProcess>
 #include <QStringDecoder>
@@ -24,25 +25,12 @@ Outcome run(const QStringList &args)
             QString::fromUtf8(process.readAllStandardError()), QString::fromUtf8(process.readAllStandardOutput())};
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // The channel lines of a channel file that are in use.
 QStringList channelLines(const QString &path)
 {
     QStringDecoder gbk("GBK");
     QStringList found;
-    for (const QString &line : QString(gbk(contents(path))).split(QStringLiteral("\r\n"))) {
+    for (const QString &line : QString(gbk(fileBytes(path))).split(QStringLiteral("\r\n"))) {
         if (line.startsWith(QLatin1String("CH")) && !line.contains(QLatin1String(" |  | ")))
             found << line;
     }
@@ -78,13 +66,13 @@ void CsvCommandsTest::initTestCase()
     const Outcome read = run(QStringList{"read", "--port", "virtual", "-o", path("radio.t06"), "--image", path("radio.img")}
                              + noSettings());
     QVERIFY2(read.exitCode == 0, qPrintable(read.errors));
-    write(path("good.csv"), Header + "1,Local,438.500000,,0,,88.5,88.5,FM,High\r\n"
+    writeFile(path("good.csv"), Header + "1,Local,438.500000,,0,,88.5,88.5,FM,High\r\n"
                                      "2,rpt,439.125000,-,7.6,Tone,67.0,88.5,NFM,Low\r\n");
-    write(path("mixed.csv"), Header + "1,ok,438.500000,,0,,88.5,88.5,FM,High\r\n"
+    writeFile(path("mixed.csv"), Header + "1,ok,438.500000,,0,,88.5,88.5,FM,High\r\n"
                                       "2,air,118.100000,,0,,88.5,88.5,AM,High\r\n"
                                       "3,vhf,145.500000,,0,,88.5,88.5,FM,High\r\n");
-    write(path("no-frequency.csv"), "Location,Name\r\n1,x\r\n");
-    write(path("unclosed.csv"), "Frequency,Name\r\n438.5,\"open\r\n");
+    writeFile(path("no-frequency.csv"), "Location,Name\r\n1,x\r\n");
+    writeFile(path("unclosed.csv"), "Frequency,Name\r\n438.5,\"open\r\n");
 }
 
 // The import prints every reported row and a summary, and says by its exit
@@ -196,7 +184,7 @@ void CsvCommandsTest::exportCsv()
         return;
     }
     QCOMPARE(outcome.output.trimmed(), message);
-    const QList<QByteArray> lines = contents(out).split('\n');
+    const QList<QByteArray> lines = fileBytes(out).split('\n');
     QCOMPARE(lines.at(0), QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
                                      "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r"));
     QCOMPARE(lines.size(), 1 + 3 + 1); // the header, three channels, nothing after the last line end
@@ -213,7 +201,7 @@ void CsvCommandsTest::exportThenImportGivesTheSameChannels()
     QCOMPARE(outcome.output, QStringLiteral("3 channels imported, 0 rows skipped.\n"));
     outcome = run(QStringList{"export-csv", "-i", path("round.t06"), "-o", path("second.csv")} + noSettings());
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
-    QCOMPARE(contents(path("second.csv")), contents(path("first.csv")));
+    QCOMPARE(fileBytes(path("second.csv")), fileBytes(path("first.csv")));
 }
 
 QTEST_GUILESS_MAIN(CsvCommandsTest)

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "../support/FileSizeLimit.h"
 
 #include <QFile>
@@ -9,12 +10,6 @@ namespace {
 
 const QString Program = QStringLiteral(KESTRA_BIN_DIR "/kestra-cli");
 const QByteArray GoodOldFile = "a good file from an earlier read\r\n";
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -61,8 +56,8 @@ void FailedSaveTest::readKeepsTheOldFiles()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 2);
     QVERIFY2(errors.contains(dir.filePath(failing) + QStringLiteral(": ") + FileSizeLimit::reason()), qPrintable(errors));
-    QCOMPARE(readBytes(channelFile), GoodOldFile);
-    QCOMPARE(readBytes(imageFile), GoodOldFile);
+    QCOMPARE(fileBytes(channelFile), GoodOldFile);
+    QCOMPARE(fileBytes(imageFile), GoodOldFile);
 }
 
 QTEST_GUILESS_MAIN(FailedSaveTest)

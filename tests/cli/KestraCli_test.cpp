@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "link/PtyRadio.h"
 #include "link/VirtualRadio.h"
 #include "model/MemoryMap.h"
@@ -124,12 +125,6 @@ struct DataHome {
     explicit DataHome(const QString &path) { dataHome = path; }
     ~DataHome() { dataHome = before; }
 };
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A copy of the program in a directory of its own, whose language packs and
 // installer's log each test chooses.
@@ -473,8 +468,8 @@ void KestraCliTest::readKeepsABackup()
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d{8}-\d{6}-read\.img$)")).match(names[0]).hasMatch(), qPrintable(names[0]));
     const QString image = QDir(folder).filePath(names[0]);
     QCOMPARE(names[1], QString(names[0]).replace(QLatin1String(".img"), QLatin1String(".t06")));
-    QCOMPARE(contents(image), VirtualRadio::factoryImage().bytes());
-    QCOMPARE(contents(QDir(folder).filePath(names[1])), contents(out));
+    QCOMPARE(fileBytes(image), VirtualRadio::factoryImage().bytes());
+    QCOMPARE(fileBytes(QDir(folder).filePath(names[1])), fileBytes(out));
 
     outcome = run(QStringList{"read", "--port", "virtual", "-o", out} + noSettings());
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
@@ -484,7 +479,7 @@ void KestraCliTest::readKeepsABackup()
     QCOMPARE(rows.size(), 3);
     QVERIFY2(rows[0].startsWith(QLatin1String("TIME")), qPrintable(rows[0]));
     int inUse = 0;
-    for (const QByteArray &line : contents(out).split('\n'))
+    for (const QByteArray &line : fileBytes(out).split('\n'))
         inUse += line.startsWith("CH") && line.at(8) != ' ' ? 1 : 0;
     // Newest first: the second read's backup, then the first.
     const QStringList newest = rows[1].split(' ', Qt::SkipEmptyParts);
@@ -537,13 +532,13 @@ void KestraCliTest::backupImageWritesTheRadioBack()
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
     outcome = run(QStringList{"read", "--port", m_device, "-o", after} + noSettings() + SlowMachine);
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
-    QVERIFY(contents(after) != contents(before));
+    QVERIFY(fileBytes(after) != fileBytes(before));
 
     outcome = run(QStringList{"write", "--port", m_device, "-i", folder.filePath(images[0])} + noSettings() + SlowMachine);
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
     outcome = run(QStringList{"read", "--port", m_device, "-o", after} + noSettings() + SlowMachine);
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
-    QCOMPARE(contents(after), contents(before));
+    QCOMPARE(fileBytes(after), fileBytes(before));
 }
 
 void KestraCliTest::diffCommand_data()
@@ -660,7 +655,7 @@ void KestraCliTest::traceOfARun()
     const QString out = m_dir.filePath(QStringLiteral("traced.t06"));
     const Outcome read = run(QStringList{"read", "--port", m_device, "-o", out, "--trace", trace} + noSettings() + SlowMachine);
     QVERIFY2(read.exitCode == 0, qPrintable(read.errors));
-    const QStringList lines = QString::fromUtf8(contents(trace)).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(fileBytes(trace)).split('\n', Qt::SkipEmptyParts);
     QVERIFY(lines.size() > 400);
     QVERIFY2(lines[0].startsWith("# kestra-cli 1.") && lines[0].contains(m_device) && lines[0].contains("read --port"), qPrintable(lines[0]));
     QVERIFY2(lines[2].contains(QRegularExpression(R"(^ +\d+\.\d  >  84 84 E2 5E 5D 4C 1A 53 E4 +handshake try 1 of 6$)")), qPrintable(lines[2]));
@@ -756,7 +751,7 @@ void KestraCliTest::cloneStationRounds()
     expected << QStringLiteral("%1 radio%2 programmed, %3 failed: %4.").arg(rounds).arg(rounds > 1 ? "s" : "").arg(rounds).arg(failed.join(", "));
     QCOMPARE(outcome.output.split('\n', Qt::SkipEmptyParts), expected);
     // Every radio of every round in the one trace.
-    QCOMPARE(QString::fromUtf8(contents(trace)).count(QRegularExpression("^# kestra-cli", QRegularExpression::MultilineOption)), 2 * rounds);
+    QCOMPARE(QString::fromUtf8(fileBytes(trace)).count(QRegularExpression("^# kestra-cli", QRegularExpression::MultilineOption)), 2 * rounds);
 }
 
 // Ctrl-C reaches every radio of a write, and each still gets its end command.
@@ -862,7 +857,7 @@ void KestraCliTest::backupFirstKeepsWhatIsReplaced()
         const QString after = m_dir.filePath(QStringLiteral("not-replaced.t06"));
         outcome = run(QStringList{"read", "--port", m_device, "-o", after} + noSettings() + SlowMachine);
         QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
-        QCOMPARE(contents(after), contents(radio));
+        QCOMPARE(fileBytes(after), fileBytes(radio));
     }
 
     outcome = run(QStringList{"write", "--port", m_device, "-i", changed, "--backup-first", "--verify"} + noSettings() + SlowMachine);
@@ -871,8 +866,8 @@ void KestraCliTest::backupFirstKeepsWhatIsReplaced()
     QVERIFY2(outcome.output.startsWith("The radio's content before the write was kept in " + folder.path()), qPrintable(outcome.output));
     const QStringList kept = folder.entryList({QStringLiteral("*-before-write.*")}, QDir::Files);
     QCOMPARE(kept.size(), 2);
-    QCOMPARE(contents(folder.filePath(kept[0])), contents(image));
-    QCOMPARE(contents(folder.filePath(kept[1])), contents(radio));
+    QCOMPARE(fileBytes(folder.filePath(kept[0])), fileBytes(image));
+    QCOMPARE(fileBytes(folder.filePath(kept[1])), fileBytes(radio));
     outcome = run({QStringLiteral("backups")});
     QVERIFY2(outcome.output.contains(QRegularExpression(QStringLiteral(R"(before-write +3 +400-470MHz +\S+-before-write\.img)"))),
              qPrintable(outcome.output));

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "file/BackupStore.h"
 #include "file/ChannelFile.h"
 #include "file/ProgramIdentity.h"
@@ -13,18 +14,6 @@
 namespace {
 
 const QDateTime Noon(QDate(2026, 12, 12), QTime(12, 0, 0));
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 // The factory radio as a read gives it.
 struct ReadRadio {
@@ -65,10 +54,10 @@ void BackupStoreTest::keepsImageAndChannelFile()
     QVERIFY2(error.ok(), qPrintable(error.text()));
 
     QCOMPARE(fileNames(store.folder()), (QStringList{"20261212-130203-read.img", "20261212-130203-read.t06"}));
-    QCOMPARE(contents(store.folder() + "/20261212-130203-read.img"), radio.image.bytes());
+    QCOMPARE(fileBytes(store.folder() + "/20261212-130203-read.img"), radio.image.bytes());
     const QString saved = store.folder() + "/../saved.t06";
     QVERIFY(ChannelFile::save(radio.config, saved).ok());
-    QCOMPARE(contents(store.folder() + "/20261212-130203-read.t06"), contents(saved));
+    QCOMPARE(fileBytes(store.folder() + "/20261212-130203-read.t06"), fileBytes(saved));
     // A backup holds the radio's password: the folder is the user's alone.
     QCOMPARE(QFile::permissions(store.folder()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 
@@ -84,7 +73,7 @@ void BackupStoreTest::backupsWithinOneSecondGetTheirOwnNames()
     const BackupStore store(dir.path());
     ReadRadio radio;
     // A channel file left alone also takes its name.
-    QVERIFY(writeFile(dir.filePath("20261212-120000_02-read.t06"), "left alone"));
+    writeFile(dir.filePath("20261212-120000_02-read.t06"), "left alone");
     for (int i = 0; i < 3; ++i)
         QVERIFY(store.keep(ReadBackup, radio.image, &radio.config, Noon).ok());
 
@@ -92,7 +81,7 @@ void BackupStoreTest::backupsWithinOneSecondGetTheirOwnNames()
                                                  "20261212-120000_02-read.t06", "20261212-120000_03-read.img",
                                                  "20261212-120000_03-read.t06", "20261212-120000_04-read.img",
                                                  "20261212-120000_04-read.t06"}));
-    QCOMPARE(contents(dir.filePath("20261212-120000_02-read.t06")), QByteArray("left alone"));
+    QCOMPARE(fileBytes(dir.filePath("20261212-120000_02-read.t06")), QByteArray("left alone"));
     QStringList newestFirst;
     for (const Backup &backup : store.list())
         newestFirst << QFileInfo(backup.channelFilePath).fileName();
@@ -109,7 +98,7 @@ void BackupStoreTest::listDescribesEachBackup()
     blank.blankBandMemory();
     QVERIFY(store.keep(ReadBackup, radio.image, &radio.config, Noon).ok());
     QVERIFY(store.keep(ReadBackup, blank.image(), nullptr, Noon.addSecs(60)).ok());
-    QVERIFY(writeFile(dir.filePath("20261212-120200-read.img"), "cut short"));
+    writeFile(dir.filePath("20261212-120200-read.img"), "cut short");
 
     const std::vector<Backup> backups = store.list();
     QCOMPARE(backups.size(), size_t(3));
@@ -142,7 +131,7 @@ void BackupStoreTest::keepsTheNewestHundredAndNothingElse()
     const QStringList others{"notes.txt", "20261212-120000-read.img.bak", "my.img", "radio.t06", "20261312-120000-read.img",
                              "20261212-120000-READ.img", "x20261212-120000-read.img", "20261212-120000-read.png"};
     for (const QString &name : others)
-        QVERIFY(writeFile(dir.filePath(name), name.toUtf8()));
+        writeFile(dir.filePath(name), name.toUtf8());
     QVERIFY(QDir(dir.path()).mkdir("20261201-120000-read.img"));
     QStringList before = fileNames(dir.path());
 
@@ -155,7 +144,7 @@ void BackupStoreTest::keepsTheNewestHundredAndNothingElse()
     expected.sort();
     QCOMPARE(fileNames(dir.path()), expected);
     for (const QString &name : others)
-        QCOMPARE(contents(dir.filePath(name)), name.toUtf8());
+        QCOMPARE(fileBytes(dir.filePath(name)), name.toUtf8());
 
     // A backup stamped earlier than all the others (a clock set wrong) is
     // still kept; the oldest of the others goes.
@@ -168,7 +157,7 @@ void BackupStoreTest::keepsTheNewestHundredAndNothingElse()
 void BackupStoreTest::aFolderThatCannotBeMadeIsAnError()
 {
     QTemporaryDir dir;
-    QVERIFY(writeFile(dir.filePath("file"), "a file, not a folder"));
+    writeFile(dir.filePath("file"), "a file, not a folder");
     const BackupStore store(dir.filePath("file/backups"));
     ReadRadio radio;
     const Error error = store.keep(ReadBackup, radio.image, &radio.config, Noon);

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "file/ChannelFile.h"
 #include "model/RadioConfig.h"
 #include "../support/FileSizeLimit.h"
@@ -130,19 +131,6 @@ QString difference(const RadioConfig &a, const RadioConfig &b)
     return {};
 }
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(bytes) == bytes.size());
-}
-
 ChannelRecord record(const QStringList &fields)
 {
     ChannelRecord r;
@@ -156,7 +144,7 @@ QList<QByteArray> savedLines(const RadioConfig &config, const QString &path)
 {
     if (const Error error = ChannelFile::save(config, path); error.failed())
         qFatal("%s", qPrintable(error.text()));
-    QList<QByteArray> lines = readBytes(path).split('\n');
+    QList<QByteArray> lines = fileBytes(path).split('\n');
     lines.removeLast();
     for (QByteArray &line : lines)
         line.chop(1);
@@ -243,7 +231,7 @@ void ChannelFileTest::writesLinesInTheirForms()
 
     const QString file = path(QStringLiteral("forms.t06"));
     QVERIFY(ChannelFile::save(config, file).ok());
-    const QByteArray bytes = readBytes(file);
+    const QByteArray bytes = fileBytes(file);
     QVERIFY(bytes.endsWith(Crlf));
     QCOMPARE(int(bytes.count('\n')), 267);
     QCOMPARE(int(bytes.count(Crlf)), 267);
@@ -289,7 +277,7 @@ void ChannelFileTest::saveThenOpenRestoresEverything()
     // Every word, Chinese ones included, reads back byte for byte.
     const QString again = path(QStringLiteral("again.t06"));
     QVERIFY(ChannelFile::save(target, again).ok());
-    QCOMPARE(readBytes(again), readBytes(file));
+    QCOMPARE(fileBytes(again), fileBytes(file));
 }
 
 void ChannelFileTest::wordsOfAnotherLanguageStayAsTheyAre()
@@ -334,7 +322,7 @@ void ChannelFileTest::bandTexts()
     const QString file = path(QStringLiteral("band.t06"));
     Lines lines = savedLines(source, file);
     lines[3] = bandLine;
-    writeBytes(file, joined(lines));
+    writeFile(file, joined(lines));
 
     RadioConfig target;
     setBandEntries(target, OneBand);
@@ -390,7 +378,7 @@ void ChannelFileTest::channelLines()
     setOneBand(source);
     const QString file = path(QStringLiteral("channels.t06"));
     Lines lines = savedLines(source, file).mid(0, 68) + channelLines;
-    writeBytes(file, joined(lines));
+    writeFile(file, joined(lines));
 
     RadioConfig target;
     const ValueTexts w = ValueTexts::simplifiedChinese();
@@ -464,7 +452,7 @@ void ChannelFileTest::refusedFilesChangeNothing()
         lines[changedLine - 1] = text;
     else
         lines = lines.mid(0, line - 1);
-    writeBytes(file, lines.isEmpty() ? QByteArray() : joined(lines));
+    writeFile(file, lines.isEmpty() ? QByteArray() : joined(lines));
 
     RadioConfig target;
     RadioConfig untouched;
@@ -486,14 +474,14 @@ void ChannelFileTest::failedSaveKeepsTheOldFile()
     fill(config, 5, traditionalWords());
     const QString file = path(QStringLiteral("kept.t06"));
     QVERIFY(ChannelFile::save(config, file).ok());
-    const QByteArray before = readBytes(file);
+    const QByteArray before = fileBytes(file);
 
     // A character the code page cannot store is found before the file is touched.
     config.setText(TextId::OpenMsgNam, QStringLiteral("A\U0001F600"));
     Error error = ChannelFile::save(config, file);
     QCOMPARE(error.code, ErrorCode::FileWrite);
     QCOMPARE(error.where, file + QStringLiteral(", line 25"));
-    QCOMPARE(readBytes(file), before);
+    QCOMPARE(fileBytes(file), before);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kept")).size(), 1);
 
     // A write that fails part-way, as on a full disk.
@@ -505,7 +493,7 @@ void ChannelFileTest::failedSaveKeepsTheOldFile()
     QCOMPARE(error.code, ErrorCode::FileWrite);
     QCOMPARE(error.where, file);
     QCOMPARE(error.detail, FileSizeLimit::reason());
-    QCOMPARE(readBytes(file), before);
+    QCOMPARE(fileBytes(file), before);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kept")).size(), 1);
 
     const QString nowhere = path(QStringLiteral("missing/dir/x.t06"));

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "file/ChannelFile.h"
 #include "file/ConfigFile.h"
 #include "link/VirtualRadio.h"
@@ -9,12 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 // As the programs start: the built-in words and one band.
 void startUp(RadioConfig &config)
@@ -79,7 +74,7 @@ void ConfigFileTest::opensWhatTheFileHolds()
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     if (asImage)
-        QVERIFY(writeFile(path, radioImage().bytes()));
+        writeFile(path, radioImage().bytes());
     else
         QVERIFY(ChannelFile::save(read, path).ok());
     QCOMPARE(int(configFileKind(path)), kind);
@@ -116,7 +111,7 @@ void ConfigFileTest::refusesAndChangesNothing()
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     if (!bytes.isNull())
-        QVERIFY(writeFile(path, bytes));
+        writeFile(path, bytes);
     RadioConfig config;
     startUp(config);
     const QStringList before = ChannelFile::lines(config);

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "file/LanguageChoice.h"
 #include "file/LanguagePack.h"
 #include "model/RadioConfig.h"
@@ -12,31 +13,13 @@ namespace {
 
 const QString PackDir = QStringLiteral(KESTRA_SOURCE_DIR "/packs");
 
-// Texts 1 to 151 are every pack's from the start; later numbers come in
-// ranges, so between them some numbers stay unused.
-constexpr int FirstNumbersEnd = 151;
+// Texts 1 to 151 are every pack's from the start, some numbers among them unused.
+constexpr int FirstNumbersEnd = PackText::Last;
 
 bool isUnusedNumber(int n)
 {
     static const QList<int> unused{33, 44, 49, 50, 51, 52, 55, 63, 68, 69, 71, 72, 86, 92, 111, 144, 148};
-    // Numbers kept free for texts to come.
-    const bool free = (n > 151 && n < PackText::UndoCommand) || n > PackText::ReportedLabel;
-    return unused.contains(n) || free;
-}
-
-// Up to 151 the numbers are the packs' own set; above it they are texts the
-// program added, given out in blocks, each in use when the Chinese pack
-// holds it.
-bool isUsedNumber(int n, const LanguagePack &chinese)
-{
-    return n <= 151 ? !isUnusedNumber(n) : chinese.contains(n);
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
+    return unused.contains(n);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "file/SafeSave.h"
 
 #include "../support/FileSizeLimit.h"
@@ -7,12 +8,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The limit every write below runs into.
 constexpr qint64 Limit = 4096;
@@ -34,7 +29,7 @@ void SafeSaveTest::replacesTheFile()
     const QString path = dir.filePath(QStringLiteral("a.bin"));
     QVERIFY(saveFile(path, QByteArray(20000, 'a')).ok());
     QVERIFY(saveFile(path, "b").ok());
-    QCOMPARE(readBytes(path), QByteArray("b"));
+    QCOMPARE(fileBytes(path), QByteArray("b"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.bin")});
 }
 
@@ -63,7 +58,7 @@ void SafeSaveTest::failedWriteKeepsTheOldFile()
     QCOMPARE(error.code, ErrorCode::FileWrite);
     QCOMPARE(error.where, path);
     QCOMPARE(error.detail, FileSizeLimit::reason());
-    QCOMPARE(readBytes(path), before);
+    QCOMPARE(fileBytes(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.bin")});
 }
 

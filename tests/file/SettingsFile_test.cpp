@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "file/ChannelFile.h"
 #include "file/SettingsFile.h"
 #include "model/RadioConfig.h"
@@ -7,22 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-void writeText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-QByteArray readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class SettingsFileTest : public QObject {
     Q_OBJECT
@@ -59,7 +44,7 @@ void SettingsFileTest::firstRunWritesEveryKeyInOrder()
 
     const Error error = file.write(s);
     QVERIFY2(error.ok(), qPrintable(error.text()));
-    QCOMPARE(readText(path),
+    QCOMPARE(fileBytes(path),
              QByteArray("[open]\ncom=1\ncommode=13\nskin=1\n"
                         "\n[list1_rx]\nlistnow=-1\nlistcount=0\n"
                         "\n[list1_tx]\nlist2now=-1\nlist2count=0\n"
@@ -117,7 +102,7 @@ void SettingsFileTest::read()
     QFETCH(int, band1RxPosition);
 
     const QString path = m_dir.filePath(QStringLiteral("read.ini"));
-    writeText(path, text);
+    writeFile(path, text);
     const ShellSettings s = SettingsFile(path).read();
     QCOMPARE((QList<int>{s.com, s.commode, s.skin}), comCommodeSkin);
     QCOMPARE(s.bands[0].entries, band1Rx);
@@ -127,7 +112,7 @@ void SettingsFileTest::read()
 void SettingsFileTest::rewriteKeepsWhatItDoesNotKnow()
 {
     const QString path = m_dir.filePath(QStringLiteral("keep.ini"));
-    writeText(path,
+    writeFile(path,
               "; written by hand\n"
               "[extra]\nanswer=42\n"
               "[open]\nskin=3\ntheme = \"dark\"\ncom=2\n"
@@ -138,7 +123,7 @@ void SettingsFileTest::rewriteKeepsWhatItDoesNotKnow()
     s.bands[0].entries.append(QStringLiteral("400-480MHz"));
     s.bands[0].position = 1;
     QVERIFY(file.write(s).ok());
-    QCOMPARE(readText(path),
+    QCOMPARE(fileBytes(path),
              QByteArray("; written by hand\n"
                         "\n[open]\ncom=4\ncommode=13\nskin=3\ntheme = \"dark\"\n"
                         "\n[list1_rx]\nlistnow=1\nlistcount=2\ncombo0=136-174MHz\ncombo1=400-480MHz\ncombo4=350-390MHz\n"
@@ -162,7 +147,7 @@ void SettingsFileTest::gbkTextAndForeignBytes()
                                "[list1_rx]\r\nlistcount=1\r\ncombo0="
         + band + "\r\nlistnow=0\r\n"
                  "[\xc6\xf4\xff]\r\n  x = \xff\r\n";
-    writeText(path, foreign);
+    writeFile(path, foreign);
     const SettingsFile file(path);
     const ShellSettings s = file.read();
     QCOMPARE(s.com, 2);
@@ -170,7 +155,7 @@ void SettingsFileTest::gbkTextAndForeignBytes()
 
     const Error error = file.write(s);
     QVERIFY2(error.ok(), qPrintable(error.text()));
-    QCOMPARE(readText(path),
+    QCOMPARE(fileBytes(path),
              "; \xb1\xb8\xd7\xa2\r\n"
              "\r\n[open]\r\ncom=2\r\ncommode=13\r\nskin=1\r\nnote=\xc6\xf4\xd3\xc3\r\nbytes=\xff\xfe\x81\r\ncombo0=\xc6\xf4\r\n"
              "\r\n[list1_rx]\r\nlistnow=0\r\nlistcount=1\r\ncombo0="
@@ -188,7 +173,7 @@ void SettingsFileTest::gbkTextAndForeignBytes()
     const QString channelFile = m_dir.filePath(QStringLiteral("gbk.t06"));
     const Error saved = ChannelFile::save(config, channelFile);
     QVERIFY2(saved.ok(), qPrintable(saved.text()));
-    QCOMPARE(readText(channelFile).split('\n').at(3), "BAND_Rx " + band + "\r");
+    QCOMPARE(fileBytes(channelFile).split('\n').at(3), "BAND_Rx " + band + "\r");
 }
 
 void SettingsFileTest::locate()
@@ -222,10 +207,10 @@ void SettingsFileTest::windowGeometryRoundTrip()
     QVERIFY(s.windowGeometry.isEmpty());
     s.windowGeometry = QByteArray("\x01\xd9\xd0\xcb\x00\x03\xff\n=", 9);
     QVERIFY(file.write(s).ok());
-    QVERIFY(readText(path).endsWith("\n[window]\ngeometry=" + s.windowGeometry.toBase64() + "\n"));
+    QVERIFY(fileBytes(path).endsWith("\n[window]\ngeometry=" + s.windowGeometry.toBase64() + "\n"));
     QCOMPARE(file.read().windowGeometry, s.windowGeometry);
 
-    writeText(path, "[window]\ngeometry=" + QByteArray(2000, 'A') + "\n");
+    writeFile(path, "[window]\ngeometry=" + QByteArray(2000, 'A') + "\n");
     QVERIFY(file.read().windowGeometry.isEmpty());
 }
 
@@ -254,16 +239,16 @@ void SettingsFileTest::optionKeys()
     ShellSettings s = file.read();
     QCOMPARE(s.*member, initially);
     QVERIFY(file.write(s).ok());
-    QVERIFY(!readText(path).contains(key));
+    QVERIFY(!fileBytes(path).contains(key));
     s.*member = !initially;
     QVERIFY(file.write(s).ok());
-    QVERIFY(readText(path).startsWith("[open]\ncom=1\ncommode=13\nskin=1\n" + key + '=' + (initially ? '0' : '1') + '\n'));
+    QVERIFY(fileBytes(path).startsWith("[open]\ncom=1\ncommode=13\nskin=1\n" + key + '=' + (initially ? '0' : '1') + '\n'));
     QCOMPARE(file.read().*member, !initially);
     s.*member = initially;
     QVERIFY(file.write(s).ok());
-    QVERIFY(readText(path).contains('\n' + key + '=' + (initially ? '1' : '0') + '\n'));
+    QVERIFY(fileBytes(path).contains('\n' + key + '=' + (initially ? '1' : '0') + '\n'));
     QCOMPARE(file.read().*member, initially);
-    writeText(path, "[open]\n" + key + "=yes\n");
+    writeFile(path, "[open]\n" + key + "=yes\n");
     QCOMPARE(file.read().*member, initially);
 }
 
@@ -279,7 +264,7 @@ void SettingsFileTest::recentFilesRoundTrip()
     s.com = 2;
     const Error error = file.write(s);
     QVERIFY2(error.ok(), qPrintable(error.text()));
-    QVERIFY(readText(path).contains("\n[recent]\ncount=2\nfile0=/home/\xc0\xee/a.t06\nfile1=/tmp/b.t06\n"));
+    QVERIFY(fileBytes(path).contains("\n[recent]\ncount=2\nfile0=/home/\xc0\xee/a.t06\nfile1=/tmp/b.t06\n"));
     QCOMPARE(file.read().recentFiles, (QStringList{QStringLiteral("/home/李/a.t06"), QStringLiteral("/tmp/b.t06")}));
     QCOMPARE(file.read().com, 2);
 
@@ -290,7 +275,7 @@ void SettingsFileTest::recentFilesRoundTrip()
     QByteArray many = "[recent]\ncount=99\n";
     for (int n = 0; n < 20; ++n)
         many += "file" + QByteArray::number(n) + "=/f" + QByteArray::number(n) + "\n";
-    writeText(path, many);
+    writeFile(path, many);
     QCOMPARE(file.read().recentFiles.size(), SettingsFile::MaxRecentFiles);
 }
 
@@ -312,7 +297,7 @@ void SettingsFileTest::failedWriteKeepsTheOldFile()
     QFETCH(QString, detail);
     const QString path = m_dir.filePath(QStringLiteral("full.ini"));
     const QByteArray before = "[open]\ncom=2\n";
-    writeText(path, before);
+    writeFile(path, before);
     const SettingsFile file(path);
     ShellSettings s = file.read();
     s.port = port;
@@ -326,7 +311,7 @@ void SettingsFileTest::failedWriteKeepsTheOldFile()
     QCOMPARE(error.code, ErrorCode::FileWrite);
     QCOMPARE(error.where, path);
     QCOMPARE(error.detail, detail);
-    QCOMPARE(readText(path), before);
+    QCOMPARE(fileBytes(path), before);
 }
 
 QTEST_GUILESS_MAIN(SettingsFileTest)

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "file/ChannelFile.h"
 #include "file/StartupLoader.h"
 #include "link/VirtualRadio.h"
@@ -9,13 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
 
 // An executable's directory with the packs named and, unless empty, the installer's log.
 struct Install {
