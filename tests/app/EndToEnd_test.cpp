@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/UndoRecorder.h"
 #include "file/ChannelFile.h"
+#include "../support/ServedRadio.h"
 #include "link/PtyRadio.h"
 #include "link/VirtualRadio.h"
 #include "model/RadioConfig.h"
@@ -253,14 +254,11 @@ void EndToEndTest::readThenWriteTheVirtualRadio()
 void EndToEndTest::failedReadChangesNothing()
 {
     MainWindow &w = *m_window;
-    VirtualRadio radio;
-    radio.faults().garbageAt = 0x0320;
-    radio.faults().garbageReplies = -1;
-    PtyRadio pty(radio);
-    QString error;
-    QVERIFY2(pty.open(&error), qPrintable(error));
-    std::unique_ptr<QThread> server(QThread::create([&] { pty.serve(); }));
-    server->start();
+    ServedRadio served;
+    served.radio.faults().garbageAt = 0x0320;
+    served.radio.faults().garbageReplies = -1;
+    QVERIFY2(served.start(), qPrintable(served.error));
+    const PtyRadio &pty = served.pty;
 
     w.config().setField(5, RxFreq, QStringLiteral("438.00000"));
     w.config().applyNewChannelDefaults(5);
@@ -271,8 +269,7 @@ void EndToEndTest::failedReadChangesNothing()
     TransferSeen seen;
     runTransferWhenShown(w, &seen);
     w.readRadio();
-    pty.stop();
-    server->wait();
+    served.stop();
 
     QVERIFY(seen.finished);
     QVERIFY(!seen.result.ok());

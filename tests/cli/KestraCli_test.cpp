@@ -1,4 +1,5 @@
 #include "../support/TestFiles.h"
+#include "../support/ServedRadio.h"
 #include "link/PtyRadio.h"
 #include "link/VirtualRadio.h"
 #include "model/MemoryMap.h"
@@ -800,24 +801,19 @@ void KestraCliTest::verifiedWrite()
 // until the write is verified.
 void KestraCliTest::verifyFindsABlockNotStored()
 {
-    VirtualRadio radio;
+    ServedRadio served;
     const int cleared = MemoryMap::cleared(1).address;
-    radio.faults().unstoredWrites = {MemoryMap::channelRecord(1).address, cleared};
-    radio.image().setBlock(cleared, QByteArray(16, '\0'));
-    PtyRadio pty(radio);
-    QString error;
-    QVERIFY2(pty.open(&error), qPrintable(error));
-    std::unique_ptr<QThread> server(QThread::create([&] { pty.serve(); }));
-    server->start();
+    served.radio.faults().unstoredWrites = {MemoryMap::channelRecord(1).address, cleared};
+    served.radio.image().setBlock(cleared, QByteArray(16, '\0'));
+    QVERIFY2(served.start(), qPrintable(served.error));
     const QString changed = m_dir.filePath(QStringLiteral("unstored.t06"));
     QFile::remove(changed);
     QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("radio.t06")), changed));
     QVERIFY(replaceInFile(changed, "\r\nCH001 | 438.50000 | ", "\r\nCH001 | 439.50000 | "));
-    const QStringList write = QStringList{"write", "--port", pty.devicePath(), "-i", changed} + noSettings() + SlowMachine;
+    const QStringList write = QStringList{"write", "--port", served.pty.devicePath(), "-i", changed} + noSettings() + SlowMachine;
     const Outcome plain = run(write);
     const Outcome verified = run(write + QStringList{"--verify"});
-    pty.stop();
-    server->wait();
+    served.stop();
 
     QVERIFY2(plain.exitCode == 0, qPrintable(plain.errors));
     QCOMPARE(verified.exitCode, 1);

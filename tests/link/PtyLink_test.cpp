@@ -1,3 +1,4 @@
+#include "../support/ServedRadio.h"
 #include "link/PtyRadio.h"
 #include "link/SerialTransport.h"
 #include "link/TransferRun.h"
@@ -17,12 +18,10 @@ private slots:
 
 void PtyLinkTest::readAndWriteThroughPseudoTerminal()
 {
-    VirtualRadio radio;
-    PtyRadio pty(radio);
-    QString error;
-    QVERIFY2(pty.open(&error), qPrintable(error));
-    std::unique_ptr<QThread> server(QThread::create([&] { pty.serve(); }));
-    server->start();
+    ServedRadio served;
+    QVERIFY2(served.start(), qPrintable(served.error));
+    VirtualRadio &radio = served.radio;
+    PtyRadio &pty = served.pty;
 
     SerialTransport transport(pty.devicePath());
     LinkOptions options;
@@ -37,8 +36,7 @@ void PtyLinkTest::readAndWriteThroughPseudoTerminal()
     // A second run on the same port, as the window allows.
     const RunResult again = runTransfer(transport, options, control, {});
     transport.close();
-    pty.stop();
-    server->wait();
+    served.stop();
 
     QVERIFY2(result.ok(), qPrintable(result.describe()));
     QVERIFY2(again.ok(), qPrintable(again.describe()));
@@ -49,12 +47,9 @@ void PtyLinkTest::readAndWriteThroughPseudoTerminal()
 
 void PtyLinkTest::pulledCableEndsTheRun()
 {
-    VirtualRadio radio;
-    PtyRadio pty(radio);
-    QString error;
-    QVERIFY2(pty.open(&error), qPrintable(error));
-    std::unique_ptr<QThread> server(QThread::create([&] { pty.serve(); }));
-    server->start();
+    ServedRadio served;
+    QVERIFY2(served.start(), qPrintable(served.error));
+    PtyRadio &pty = served.pty;
 
     SerialTransport transport(pty.devicePath());
     LinkOptions options;
@@ -64,8 +59,7 @@ void PtyLinkTest::pulledCableEndsTheRun()
     const RunResult result = runTransfer(transport, options, control, [&](LinkEngine &engine) {
         while (engine.ReadBlock(0x02C0, 16, TransferRule::Strict)) {
             if (++blocks == 2) {
-                pty.stop();
-                server->wait();
+                served.stop();
                 pty.hangUp();
             }
         }
