@@ -1,5 +1,6 @@
 #include "../support/TestFiles.h"
 #include "app/ConfirmDialog.h"
+#include "WindowHelpers.h"
 #include "app/MainWindow.h"
 #include "app/UndoRecorder.h"
 #include "file/ChannelFile.h"
@@ -53,10 +54,7 @@ private:
 void CsvFileCommandsTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    writeFile(path("myini.ini"), "[list1_rx]\nlistcount=1\ncombo0=400-470MHz\nlistnow=0\n");
-    m_window = std::make_unique<MainWindow>(path("myini.ini"));
-    m_window->setExecutableDir(QStringLiteral(KESTRA_BIN_DIR));
-    m_window->show();
+    m_window = showWindowWithOneBand(*m_dir);
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     writeFile(path("list.csv"), "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode\r\n"
                             "3,home,438.500000,,0,TSQL,88.5,88.5,FM\r\n"

@@ -123,13 +123,7 @@ private:
 void UndoTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    QFile settings(m_dir->filePath(QStringLiteral("myini.ini")));
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("[list1_rx]\nlistcount=1\ncombo0=400-470MHz\nlistnow=0\n");
-    settings.close();
-    m_window = std::make_unique<MainWindow>(settings.fileName());
-    m_window->setExecutableDir(QStringLiteral(KESTRA_BIN_DIR));
-    m_window->show();
+    m_window = showWindowWithOneBand(*m_dir);
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     endOfTurn();

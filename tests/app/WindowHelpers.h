@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/TestFiles.h"
 #include "app/MainWindow.h"
 #include "ui/TransferWindow.h"
 #include "ui/WritePreviewDialog.h"
@@ -8,7 +9,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
+#include <QTemporaryDir>
 #include <functional>
+#include <memory>
 
 // The main window keeps its pages to itself; tests find them among its children.
 template <typename Page> Page *pageOf(const MainWindow &window)
@@ -54,4 +57,16 @@ inline void startTransferWhenShown(MainWindow &window, const TransferStep &prepa
         });
         transfer->startButton()->click();
     });
+}
+
+// The window as a user with one band (400-470MHz) has it at start, with its
+// settings file in `dir` and its language packs beside the programs; shown.
+inline std::unique_ptr<MainWindow> showWindowWithOneBand(const QTemporaryDir &dir)
+{
+    const QString settings = dir.filePath(QStringLiteral("myini.ini"));
+    writeFile(settings, "[list1_rx]\nlistcount=1\ncombo0=400-470MHz\nlistnow=0\n");
+    auto window = std::make_unique<MainWindow>(settings);
+    window->setExecutableDir(QStringLiteral(KESTRA_BIN_DIR));
+    window->show();
+    return window;
 }
