@@ -62,6 +62,25 @@ void ChannelEditor::reset()
     setCurrentCell(RxFreqColumn, 1);
 }
 
+ChannelEditor::InPlaceEditor ChannelEditor::editorFor(ChannelColumn column, int channel) const
+{
+    // A channel without a receive frequency has nothing else to edit.
+    const bool filled = !m_config.field(channel, RxFreq).isEmpty();
+    switch (column) {
+    case RxFreqColumn:
+        return InPlaceEditor::Frequency;
+    case TxFreqColumn:
+        return filled ? InPlaceEditor::Frequency : InPlaceEditor::None;
+    case RxToneColumn:
+    case TxToneColumn:
+        return filled ? InPlaceEditor::ToneList : InPlaceEditor::None;
+    case AliasColumn:
+        return filled ? InPlaceEditor::Alias : InPlaceEditor::None;
+    default:
+        return InPlaceEditor::None;
+    }
+}
+
 ChannelEditor::InPlaceEditor ChannelEditor::click(ChannelColumn column, int channel)
 {
     setCurrentCell(column, channel);
@@ -70,34 +89,24 @@ ChannelEditor::InPlaceEditor ChannelEditor::click(ChannelColumn column, int chan
     const int n = m_current.channel;
     const bool filled = !m_config.field(n, RxFreq).isEmpty();
     const ValueTexts &w = m_config.valueTexts();
-    switch (m_current.column) {
-    case RxFreqColumn:
-        return InPlaceEditor::Frequency;
-    case TxFreqColumn:
-        return filled ? InPlaceEditor::Frequency : InPlaceEditor::None;
-    case RxToneColumn:
-    case TxToneColumn:
-        return filled ? InPlaceEditor::ToneList : InPlaceEditor::None;
-    case PowerColumn:
-        if (filled && !suppressed)
+    if (filled && !suppressed) {
+        switch (m_current.column) {
+        case PowerColumn:
             toggle(n, Power, w.HighText, w.LowText);
-        break;
-    case BandwidthColumn:
-        if (filled && !suppressed)
+            break;
+        case BandwidthColumn:
             toggle(n, Bandwidth, w.WideText, w.NarrowText);
-        break;
-    case ScanAddColumn:
-    case DtmfOnColumn:
-    case PttIdOnColumn:
-        if (filled && !suppressed)
+            break;
+        case ScanAddColumn:
+        case DtmfOnColumn:
+        case PttIdOnColumn:
             toggle(n, fieldOfColumn(m_current.column), w.OffText, w.OnText);
-        break;
-    case AliasColumn:
-        return filled ? InPlaceEditor::Alias : InPlaceEditor::None;
-    default:
-        break;
+            break;
+        default:
+            break;
+        }
     }
-    return InPlaceEditor::None;
+    return editorFor(m_current.column, n);
 }
 
 void ChannelEditor::toggle(int channel, ChannelField f, const QString &first, const QString &second)

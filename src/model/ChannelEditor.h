@@ -56,6 +56,8 @@ public:
     // bandwidth, scan, DTMF and PTT ID columns toggle unless suppressed;
     // returns the editor to open over the cell.
     InPlaceEditor click(ChannelColumn column, int channel);
+    // What a click on that cell would open, without clicking.
+    InPlaceEditor editorFor(ChannelColumn column, int channel) const;
 
     // Delete key: the visible fields of the current channel cleared.
     void deleteKey();

@@ -404,8 +404,7 @@ bool ChannelTablePage::gridKey(QKeyEvent *event)
         }
         return !typed.isNull() || event->key() == Qt::Key_Backspace;
     }
-    const bool frequencyCell = current.column == RxFreqColumn
-        || (current.column == TxFreqColumn && !m_config.field(current.channel, RxFreq).isEmpty());
+    const bool frequencyCell = m_editor.editorFor(current.column, current.channel) == ChannelEditor::InPlaceEditor::Frequency;
     if (frequencyCell && m_frequencyEdit->isVisible()) {
         if (isEnter(event)) {
             m_frequencyEdit->setFocus();

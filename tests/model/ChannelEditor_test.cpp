@@ -253,6 +253,8 @@ void ChannelEditorTest::clickOpensEditorsAndToggles()
     const bool toggles = column >= PowerColumn && column <= PttIdOnColumn;
     if (toggles && filled)
         f.config.setField(4, fieldOfColumn(column), before);
+    // What the keyboard asks before a click: the same editor, nothing toggled.
+    QCOMPARE(int(f.editor.editorFor(column, 4)), editor);
     QCOMPARE(int(f.editor.click(column, 4)), editor);
     QCOMPARE(f.editor.currentCell(), (CurrentCell{column, 4}));
     if (toggles)
