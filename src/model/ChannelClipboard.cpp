@@ -15,14 +15,6 @@ bool isColumn(const QString &field, CsvColumn column)
     return field.trimmed().compare(QLatin1String(CsvColumnNames[size_t(column)]), Qt::CaseInsensitive) == 0;
 }
 
-QStringList fullHeader()
-{
-    QStringList header;
-    for (const char *name : CsvColumnNames)
-        header << QLatin1String(name);
-    return header;
-}
-
 } // namespace
 
 QString copyChannelsText(const RadioConfig &config, const QVector<int> &channels, QVector<Error> *skipped)
@@ -53,7 +45,7 @@ Error previewChannelPaste(const QString &text, const ChannelCsvOptions &options,
                 field.clear();
         }
     } else {
-        QStringList columns = fullHeader();
+        QStringList columns = csvHeader();
         columns[int(CsvColumn::Location)].clear();
         records.insert(header, CsvRecord{0, columns});
     }

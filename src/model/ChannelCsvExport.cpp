@@ -161,10 +161,7 @@ Error writeRecord(int n, const ChannelRecord &r, const ValueTexts &w, Record *re
 
 QVector<QStringList> channelCsvRecords(const RadioConfig &config, const QVector<int> &channels, QVector<Error> *skipped)
 {
-    QStringList header;
-    for (const char *name : CsvColumnNames)
-        header << QLatin1String(name);
-    QVector<QStringList> records{header};
+    QVector<QStringList> records{csvHeader()};
     for (const int n : channels) {
         if (n < 1 || n > ChannelCount || config.channel(n).isEmpty())
             continue;

@@ -99,3 +99,11 @@ std::optional<int> csvTonePosition(CsvTone::Kind kind, const QString &value, QCh
     }
     return std::nullopt;
 }
+
+QStringList csvHeader()
+{
+    QStringList header;
+    for (const char *name : CsvColumnNames)
+        header << QLatin1String(name);
+    return header;
+}

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 #include <optional>
@@ -43,6 +44,9 @@ inline constexpr std::array<const char *, 21> CsvColumnNames = {
     "Skip",      "Power",    "Comment",      "URCALL",     "RPT1CALL",  "RPT2CALL", "DVCODE",
 };
 constexpr int CsvColumnCount = int(CsvColumnNames.size());
+
+// The heading row of a channel list: every column, in order.
+QStringList csvHeader();
 
 // The column a side of the channel takes its squelch tone from.
 enum class ToneSource { Off, RToneFreq, CToneFreq, DtcsCode, RxDtcsCode };
