@@ -96,12 +96,6 @@ bool MainWindow::exportCsvFileTo(const QString &path)
         showWarning(error.text());
         return false;
     }
-    if (!written.skipped.isEmpty()) {
-        QStringList lines;
-        for (const Error &error : std::as_const(written.skipped))
-            lines << error.text();
-        showReport(commandTitle(text(ExportCaption)),
-                   m_messages.text(PackText::LeftOutText).arg(written.skipped.size()), lines);
-    }
+    showLeftOut(commandTitle(text(ExportCaption)), written.skipped);
     return true;
 }

@@ -82,12 +82,17 @@ void MainWindow::copyChannels()
     m_channelTable->commitEditors();
     QVector<Error> skipped;
     QGuiApplication::clipboard()->setText(copyChannelsText(*m_config, m_channelTable->selectedChannels(), &skipped));
-    if (skipped.isEmpty())
+    showLeftOut(withoutMnemonic(text(CopyCaption)), skipped);
+}
+
+void MainWindow::showLeftOut(const QString &title, const QVector<Error> &leftOut)
+{
+    if (leftOut.isEmpty())
         return;
     QStringList lines;
-    for (const Error &error : std::as_const(skipped))
+    for (const Error &error : leftOut)
         lines << error.text();
-    showReport(withoutMnemonic(text(CopyCaption)), m_messages.text(PackText::LeftOutText).arg(skipped.size()), lines);
+    showReport(title, m_messages.text(PackText::LeftOutText).arg(leftOut.size()), lines);
 }
 
 void MainWindow::pasteChannels()

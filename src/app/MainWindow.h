@@ -236,6 +236,8 @@ private:
     QString text(const Caption &caption) const;
     // Shows the report box, without waiting for it to be closed.
     void showReport(const QString &title, const QString &summary, const QStringList &lines);
+    // The channels a copy or an export left out, and why; nothing when none was.
+    void showLeftOut(const QString &title, const QVector<Error> &leftOut);
     void buildPortMenu(QMenu *menu);
     // Lists the serial devices present and the virtual radio after COM1-COM4.
     void refreshPortMenu();
