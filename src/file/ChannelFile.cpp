@@ -1,5 +1,6 @@
 #include "file/ChannelFile.h"
 
+#include "file/FileBytes.h"
 #include "file/ChannelFileLayout.h"
 #include "file/ChannelFileReader.h"
 #include "file/FileLine.h"
@@ -76,17 +77,11 @@ Error save(const RadioConfig &config, const QString &path)
 
 Error open(RadioConfig &config, const QString &path)
 {
-    const Error tooLarge(ErrorCode::FileRead, path, QStringLiteral("the file is too large for a channel file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {ErrorCode::FileRead, path, file.errorString()};
-    if (file.size() > MaxFileSize)
-        return tooLarge;
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {ErrorCode::FileRead, path, file.errorString()};
+    QByteArray bytes;
+    if (const Error error = readFileBytes(path, MaxFileSize, bytes); error.failed())
+        return error;
     if (bytes.size() > MaxFileSize)
-        return tooLarge;
+        return {ErrorCode::FileRead, path, QStringLiteral("the file is too large for a channel file")};
     return load(config, bytes, path);
 }
 

@@ -1,5 +1,6 @@
 #include "file/CsvFile.h"
 
+#include "file/FileBytes.h"
 #include "file/SafeSave.h"
 
 #include <QFile>
@@ -12,12 +13,8 @@ constexpr qint64 MaxFileSize = 16 << 20;
 
 Error readBytes(const QString &path, QByteArray *bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {ErrorCode::FileRead, path, file.errorString()};
-    *bytes = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {ErrorCode::FileRead, path, file.errorString()};
+    if (const Error error = readFileBytes(path, MaxFileSize, *bytes); error.failed())
+        return error;
     if (bytes->size() > MaxFileSize)
         return {ErrorCode::FileRead, path, QStringLiteral("the file is larger than %1 MiB").arg(MaxFileSize >> 20)};
     return {};

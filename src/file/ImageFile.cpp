@@ -1,5 +1,6 @@
 #include "file/ImageFile.h"
 
+#include "file/FileBytes.h"
 #include "file/SafeSave.h"
 
 #include "model/MemoryImage.h"
@@ -8,13 +9,9 @@
 
 Error readImageFile(const QString &path, MemoryImage &image)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error(ErrorCode::FileRead, path, file.errorString());
-    // One byte more than an image tells a longer file without reading all of it.
-    const QByteArray bytes = file.read(MemoryImage::Size + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Error(ErrorCode::FileRead, path, file.errorString());
+    QByteArray bytes;
+    if (const Error error = readFileBytes(path, MemoryImage::Size, bytes); error.failed())
+        return error;
     if (bytes.size() != MemoryImage::Size)
         return Error(ErrorCode::FileFormat, path,
                      QStringLiteral("a memory image is %1 bytes (addresses 0000 to 1C3F), this file has %2")

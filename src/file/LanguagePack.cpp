@@ -1,5 +1,6 @@
 #include "LanguagePack.h"
 
+#include "file/FileBytes.h"
 #include "file/FileLine.h"
 
 #include <QDir>
@@ -52,15 +53,11 @@ Error LanguagePack::load(const QString &dir, const QString &name)
         return {ErrorCode::PackMissing, path, QStringLiteral("language pack not found")};
     if (!info.isFile())
         return invalid(path, QStringLiteral("not a file"));
-    const Error tooLarge = invalid(path, QStringLiteral("file too large for a language pack"));
-    if (info.size() > MaxFileBytes)
-        return tooLarge;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return invalid(path, file.errorString());
-    const QByteArray data = file.read(MaxFileBytes + 1);
+    QByteArray data;
+    if (const Error error = readFileBytes(path, MaxFileBytes, data); error.failed())
+        return invalid(path, error.detail);
     if (data.size() > MaxFileBytes)
-        return tooLarge;
+        return invalid(path, QStringLiteral("file too large for a language pack"));
     if (const Error error = parse(data, path); error.failed())
         return error;
     m_name = name;
