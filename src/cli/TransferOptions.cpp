@@ -4,17 +4,14 @@
 #include "cli/OutputPath.h"
 #include "file/StartupLoader.h"
 #include "link/PortName.h"
-#include "model/HexText.h"
+#include "model/InputRules.h"
 #include "model/RadioConfig.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-constexpr int PasswordLength = 6;
 constexpr int MaxExtraWaitMs = 10000;
-
-bool isDigits(const QString &text) { return !text.isEmpty() && isDecimalText(text); }
 
 // "--pacing is 'fast' or 'fixed'"
 Error badValue(const char *option, const QString &takes)
@@ -43,7 +40,7 @@ Error readTransferOptions(const Invocation &call, TransferOptions &options)
     options.settingsFile = call.value(Opt::Settings);
     if (call.isSet(Opt::Password)) {
         options.password = call.value(Opt::Password);
-        if (!isDigits(options.password) || options.password.size() != PasswordLength)
+        if (!InputRules::isPassword(options.password))
             return badValue("--password", QStringLiteral("takes exactly %1 digits, not %2").arg(PasswordLength).arg(quoted(options.password)));
     }
     if (call.isSet(Opt::CommMode)) {

@@ -1,5 +1,6 @@
 #include "InputRules.h"
 
+#include "HexText.h"
 #include "SettingsFields.h"
 
 namespace {
@@ -71,5 +72,10 @@ std::optional<QString> InputRules::acceptText(CharSet set, const QString &text)
 
 QString InputRules::passwordOnLeave(const QString &text)
 {
-    return text.size() == 6 ? text : textSpec(TextId::Password).newText;
+    return text.size() == PasswordLength ? text : textSpec(TextId::Password).newText;
+}
+
+bool InputRules::isPassword(const QString &text)
+{
+    return text.size() == PasswordLength && isDecimalText(text);
 }

@@ -11,6 +11,9 @@ enum class CharSet {
     Dtmf,   // DTMF codes: 0-9, A-D, * and #
 };
 
+// The radio's password is six digits.
+constexpr int PasswordLength = 6;
+
 namespace InputRules {
 
 // The character a typed key puts into an edit of this set (a-d become A-D in
@@ -25,5 +28,8 @@ std::optional<QString> acceptText(CharSet set, const QString &text);
 // The password as kept when the user leaves its edit: exactly six characters,
 // or else the radio's factory password, the one New sets.
 QString passwordOnLeave(const QString &text);
+
+// Exactly PasswordLength decimal digits.
+bool isPassword(const QString &text);
 
 } // namespace InputRules

@@ -3,6 +3,7 @@
 #include "BandRange.h"
 #include "BitField.h"
 #include "HexText.h"
+#include "InputRules.h"
 #include "RadioConfig.h"
 
 #include <array>
@@ -111,7 +112,6 @@ constexpr BitField lowerLimit(int range) { return {4 * range + 2, 4, 12}; }
 constexpr quint32 BlankLimit = 0xFFF;
 
 // Password: one digit in the low digit of each of six bytes.
-constexpr int PasswordLength = 6;
 constexpr BitField passwordDigit(int i) { return {i, 0, 4}; }
 // What the radio falls back to when the edit does not hold six digits.
 constexpr std::array<quint8, PasswordLength> DefaultPassword = {0x05, 0x09, 0x01, 0x06, 0x02, 0x08};
