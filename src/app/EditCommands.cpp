@@ -143,6 +143,6 @@ void MainWindow::showReport(const QString &title, const QString &summary, const 
 
 QString MainWindow::text(const Caption &caption) const
 {
-    const QString text = m_packTexts.text(caption.packText);
+    const QString text = m_messages.pack.text(caption.packText);
     return text.isEmpty() ? caption.builtIn : text;
 }

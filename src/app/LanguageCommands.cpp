@@ -73,16 +73,6 @@ void MainWindow::showLanguage(const LoadedLanguage &loaded)
     }
     m_qtTranslations.use(loaded.name);
     const PackTexts pack = loaded.pack.texts();
-    m_packTexts = pack;
-    applyWindowTexts(pack);
-    m_channelTable->applyTexts(pack);
-    m_singleChannel->applyTexts(pack);
-    m_options->applyTexts(pack);
-    m_dtmf->applyTexts(pack);
-    m_sideKeys->applyTexts(pack);
-    m_bands->applyTexts(pack);
-    m_transferLog->applyTexts(pack);
-
     MessageTexts texts;
     texts.WarningCaption = pack.text(PackText::WarningCaption);
     texts.PortErrorText = pack.text(PackText::PortErrorText);
@@ -95,7 +85,17 @@ void MainWindow::showLanguage(const LoadedLanguage &loaded)
     texts.CloseButtonText = pack.text(PackText::CloseButton);
     texts.StopButtonText = pack.text(PackText::CancelButton);
     texts.pack = pack;
+    // First: the windows below take texts of ours from it.
     setMessageTexts(texts);
+
+    applyWindowTexts(pack);
+    m_channelTable->applyTexts(pack);
+    m_singleChannel->applyTexts(pack);
+    m_options->applyTexts(pack);
+    m_dtmf->applyTexts(pack);
+    m_sideKeys->applyTexts(pack);
+    m_bands->applyTexts(pack);
+    m_transferLog->applyTexts();
 }
 
 void MainWindow::applyWindowTexts(const PackTexts &pack)

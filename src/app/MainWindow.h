@@ -269,7 +269,6 @@ private:
     UndoRecorder *m_undo;
     // The captions of the commands added since the first packs, and the pack they came from.
     CaptionList m_captions;
-    PackTexts m_packTexts;
     QLabel *m_statusPanel;
     QLabel *m_lastOperation;
     AboutBox *m_about = nullptr;

@@ -9,6 +9,15 @@ struct BuiltInText {
 
 // What the window says before a pack gives these texts.
 constexpr BuiltInText BuiltInTexts[] = {
+    {PackText::KeepTransferLog, "保存通信记录(&L)"},
+    {PackText::TransferLogTitle, "通信记录"},
+    {PackText::TransferLogOffer, "传输失败。通信记录列出了收发的每一帧及其含义，可帮助查明电缆或电台的问题。"},
+    {PackText::TransferLogKeptIn, "记录保存在："},
+    {PackText::ShowLogButton, "查看记录"},
+    {PackText::CopyLogButton, "复制"},
+    {PackText::SaveLogButton, "另存为..."},
+    {PackText::LogFiles, "记录文件"},
+    {PackText::LogNotSaved, "记录无法保存："},
     {PackText::LeftOutText, "%1 个信道被略去："},
     {PackText::ChannelsRead, "已读出 %1 个信道，用时 %2 秒"},
     {PackText::ChannelsWritten, "已写入 %1 个信道，用时 %2 秒"},

@@ -13,31 +13,9 @@
 #include <QDateTime>
 #include <QMenu>
 
-namespace {
-
-struct LogText {
-    int number;
-    const char *builtIn; // until a pack gives another, and when it gives none
-};
-
-constexpr LogText LogTexts[] = {
-    {PackText::KeepTransferLog, "保存通信记录(&L)"},
-    {PackText::TransferLogTitle, "通信记录"},
-    {PackText::TransferLogOffer, "传输失败。通信记录列出了收发的每一帧及其含义，可帮助查明电缆或电台的问题。"},
-    {PackText::TransferLogKeptIn, "记录保存在："},
-    {PackText::ShowLogButton, "查看记录"},
-    {PackText::CopyLogButton, "复制"},
-    {PackText::SaveLogButton, "另存为..."},
-    {PackText::LogFiles, "记录文件"},
-    {PackText::LogNotSaved, "记录无法保存："},
-};
-
-} // namespace
 
 TransferLog::TransferLog(MainWindow &window, QMenu *menu) : QObject(&window), m_window(window)
 {
-    for (const LogText &text : LogTexts)
-        m_texts.insert(text.number, QString::fromUtf8(text.builtIn));
     m_keep = menu->addAction(text(PackText::KeepTransferLog));
     m_keep->setCheckable(true);
 }
@@ -52,14 +30,9 @@ void TransferLog::setKept(bool kept)
     m_keep->setChecked(kept);
 }
 
-void TransferLog::applyTexts(const PackTexts &pack)
-{
-    for (const LogText &text : LogTexts) {
-        const QString translated = pack.text(text.number);
-        m_texts.insert(text.number, translated.isEmpty() ? QString::fromUtf8(text.builtIn) : translated);
-    }
-    m_keep->setText(text(PackText::KeepTransferLog));
-}
+void TransferLog::applyTexts() { m_keep->setText(text(PackText::KeepTransferLog)); }
+
+QString TransferLog::text(int number) const { return m_window.messageTexts().text(number); }
 
 TransferController::Run TransferLog::traced(const QString &caption, const QString &port, const LinkOptions &link, TransferController::Run job)
 {

@@ -4,14 +4,12 @@
 #include "app/TransferController.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QObject>
 #include <mutex>
 
 class MainWindow;
 class QAction;
 class QMenu;
-struct PackTexts;
 
 // The window's transfer log. Every run is traced line for line as kestra-cli
 // --trace traces it. With "keep a transfer log" (an option of the Options
@@ -27,9 +25,10 @@ public:
     QAction *keepAction() const { return m_keep; }
     bool keeps() const;
     void setKept(bool kept);
-    void applyTexts(const PackTexts &pack);
+    // The option's caption in the window's language.
+    void applyTexts();
     // The text of PackText `number` of the log's own, in the window's language.
-    QString text(int number) const { return m_texts.value(number); }
+    QString text(int number) const;
     const MainWindow &window() const { return m_window; }
 
     // Where a run starts: the job, tracing every run it makes. `caption`
@@ -43,7 +42,6 @@ public:
 private:
     MainWindow &m_window;
     QAction *m_keep;
-    QHash<int, QString> m_texts;
     std::mutex m_mutex;
     QByteArray m_lastTrace; // of the run that ended last, until it is handed on
 };
