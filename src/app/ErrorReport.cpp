@@ -9,33 +9,6 @@
 
 namespace {
 
-struct CodeName {
-    ErrorCode code;
-    const char *name;
-};
-
-constexpr CodeName CodeNames[] = {
-    {ErrorCode::None, "None"},
-    {ErrorCode::Cancelled, "Cancelled"},
-    {ErrorCode::BadUsage, "BadUsage"},
-    {ErrorCode::FileRead, "FileRead"},
-    {ErrorCode::FileWrite, "FileWrite"},
-    {ErrorCode::FileFormat, "FileFormat"},
-    {ErrorCode::NotEncodable, "NotEncodable"},
-    {ErrorCode::NotDecodable, "NotDecodable"},
-    {ErrorCode::PackMissing, "PackMissing"},
-    {ErrorCode::PackInvalid, "PackInvalid"},
-    {ErrorCode::PortUnavailable, "PortUnavailable"},
-    {ErrorCode::PortInUse, "PortInUse"},
-    {ErrorCode::PortLost, "PortLost"},
-    {ErrorCode::NoIdentification, "NoIdentification"},
-    {ErrorCode::NotAcknowledged, "NotAcknowledged"},
-    {ErrorCode::BlockFailed, "BlockFailed"},
-    {ErrorCode::TooManyRepeats, "TooManyRepeats"},
-    {ErrorCode::BlankBandMemory, "BlankBandMemory"},
-    {ErrorCode::VerifyFailed, "VerifyFailed"},
-};
-
 // What a failure of the link was; some name the block.
 struct CauseText {
     ErrorCode code;
@@ -134,10 +107,7 @@ QString failureCause(const Error &error, const MessageTexts &texts, const Device
 
 QString errorDetails(const Error &error)
 {
-    QString code = QString::number(int(error.code));
-    for (const CodeName &row : CodeNames)
-        if (row.code == error.code)
-            code = QString::fromLatin1(row.name);
+    const QString code = QString::fromLatin1(errorCodeName(error.code));
     return lines({QStringLiteral("code: ") + code, error.where.isEmpty() ? QString() : QStringLiteral("where: ") + error.where,
                   error.detail.isEmpty() ? QString() : QStringLiteral("detail: ") + error.detail});
 }

@@ -26,6 +26,9 @@ enum class ErrorCode {
     VerifyFailed,     // a block read back after a write differs from what was written
 };
 
+// The code's name as written here ("FileWrite"), for logs and details.
+const char *errorCodeName(ErrorCode code);
+
 // One failure: its code, where it happened ("radio.t06, line 12", "block 07E0",
 // "channel 5"), and a detail in plain English for logs and the command line.
 // Success is the code None, never an empty text.
