@@ -1,3 +1,4 @@
+#include "../support/CliRun.h"
 #include "../support/TestFiles.h"
 #include "WindowHelpers.h"
 #include "app/MainWindow.h"
@@ -5,12 +6,10 @@
 #include "ui/TransferWindow.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
 
 // The window and kestra-cli start the same way, so the same radio gives the
 // same channel file through either.
@@ -50,10 +49,8 @@ void WindowAndCliTest::sameRadioSameFile()
     }
 
     const QString fromCli = install.filePath("cli.t06");
-    QProcess cli;
-    cli.start(program, {"read", "--port", "virtual", "-o", fromCli});
-    QVERIFY(cli.waitForFinished(120000));
-    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    const CliOutcome cli = runCli({"read", "--port", "virtual", "-o", fromCli}, {}, program);
+    QVERIFY2(cli.exitCode == 0, qPrintable(cli.errors));
 
     const QString fromWindow = install.filePath("window.t06");
     {

@@ -1,3 +1,4 @@
+#include "../support/CliRun.h"
 #include "../support/TestFiles.h"
 #include <QFile>
 #include <QProcess>
@@ -7,23 +8,9 @@
 
 namespace {
 
-const QString Program = QStringLiteral(KESTRA_BIN_DIR "/kestra-cli");
+using Outcome = CliOutcome;
 
-struct Outcome {
-    int exitCode = -1;
-    QString errors;
-    QString output;
-};
-
-Outcome run(const QStringList &args)
-{
-    QProcess process;
-    process.start(Program, args);
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError()), QString::fromUtf8(process.readAllStandardOutput())};
-}
+Outcome run(const QStringList &args) { return runCli(args); }
 
 // The channel lines of a channel file that are in use.
 QStringList channelLines(const QString &path)

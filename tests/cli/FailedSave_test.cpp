@@ -1,4 +1,5 @@
 #include "../support/TestFiles.h"
+#include "../support/CliRun.h"
 #include "../support/FileSizeLimit.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 
 namespace {
 
-const QString Program = QStringLiteral(KESTRA_BIN_DIR "/kestra-cli");
 const QByteArray GoodOldFile = "a good file from an earlier read\r\n";
 
 } // namespace
@@ -50,7 +50,7 @@ void FailedSaveTest::readKeepsTheOldFiles()
     QProcess process;
     // Both files are larger than this.
     process.setChildProcessModifier([] { FileSizeLimit::imposeOnThisProcess(4096); });
-    process.start(Program, args);
+    process.start(CliProgram, args);
     QVERIFY(process.waitForFinished(120000));
     const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);

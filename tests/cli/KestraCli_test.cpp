@@ -1,3 +1,4 @@
+#include "../support/CliRun.h"
 #include "../support/TestFiles.h"
 #include "../support/ServedRadio.h"
 #include "link/PtyRadio.h"
@@ -21,16 +22,12 @@
 
 namespace {
 
-const QString Program = QStringLiteral(KESTRA_BIN_DIR "/kestra-cli");
+const QString &Program = CliProgram;
 // Reply deadlines for a machine busy with other work; the virtual radio
 // answers at once, so they cost nothing while all is well.
 const QStringList SlowMachine{QStringLiteral("--extra-wait"), QStringLiteral("2000")};
 
-struct Outcome {
-    int exitCode = -1;
-    QString errors;
-    QString output;
-};
+using Outcome = CliOutcome;
 
 // A pseudo-terminal whose far end the test reads itself.
 struct RawLine {
@@ -79,17 +76,7 @@ QString dataHome;
 
 Outcome run(const QStringList &args, const QString &program = Program, const QByteArray &input = {})
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    process.setProcessEnvironment(environment);
-    process.start(program, args);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError()), QString::fromLocal8Bit(process.readAllStandardOutput())};
+    return runCli(args, dataHome, program, input);
 }
 
 // The lines of a channel file that start with one of `keys`.
