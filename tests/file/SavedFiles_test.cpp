@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "file/ChannelFile.h"
 #include "file/LanguagePack.h"
 #include "model/LanguageApply.h"
@@ -5,7 +6,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The channel files that fixed configurations save, compared byte for byte
@@ -71,14 +72,12 @@ void fillDemo(RadioConfig &config)
     setChannel(config, 199, {"470.00000", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""});
 }
 
-// The file's bytes as the program writes them.
+// The file's bytes as Save writes them.
 QByteArray savedBytes(const RadioConfig &config)
 {
-    QStringEncoder gbk("GBK");
-    QByteArray bytes;
-    for (const QString &line : ChannelFile::lines(config))
-        bytes += gbk.encode(line) + "\r\n";
-    return bytes;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.t06"));
+    return ChannelFile::save(config, path).ok() ? fileBytes(path) : QByteArray();
 }
 
 } // namespace

@@ -15,8 +15,13 @@ private slots:
 void SettingsFieldsTest::everyFieldHasOneRow()
 {
     QMap<FieldKind, int> rows;
-    for (const SettingsField &f : settingsFields())
-        ++rows[f.kind == FieldKind::Band ? FieldKind::List : f.kind];
+    QSet<QPair<int, int>> ids; // kind and id: a row given another row's id would leave its own id without one
+    for (const SettingsField &f : settingsFields()) {
+        const FieldKind kind = f.kind == FieldKind::Band ? FieldKind::List : f.kind;
+        ++rows[kind];
+        QVERIFY2(!ids.contains({int(kind), f.id}), qPrintable(f.key));
+        ids.insert({int(kind), f.id});
+    }
     QCOMPARE(rows.value(FieldKind::List), countOf<ListId>());
     QCOMPARE(rows.value(FieldKind::Switch), countOf<SwitchId>());
     QCOMPARE(rows.value(FieldKind::Number), countOf<NumberId>());
