@@ -1,3 +1,4 @@
+#include "../support/Install.h"
 #include "app/AboutBox.h"
 #include "app/ConfirmDialog.h"
 #include "WindowHelpers.h"
@@ -25,33 +26,14 @@
 
 namespace {
 
-// An executable directory with the packs named and, unless empty, the installer's log.
-struct Install {
-    QTemporaryDir dir;
-
-    explicit Install(const QStringList &packs, const QByteArray &log = {})
-    {
-        for (const QString &pack : packs)
-            QFile::copy(QStringLiteral(KESTRA_SOURCE_DIR "/packs/") + pack + ".lng", dir.filePath(pack + ".lng"));
-        if (!log.isEmpty())
-            write("UNWISE.INI", log);
-    }
-    void write(const QString &name, const QByteArray &data)
-    {
-        QFile f(dir.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(data);
-    }
-    std::unique_ptr<MainWindow> start()
-    {
-        auto window = std::make_unique<MainWindow>(dir.filePath("myini.ini"));
-        window->setExecutableDir(dir.path());
-        window->show();
-        return window;
-    }
-};
-
-const QStringList AllPacks{"chinese", "english", "taiwan"};
+// The window of a program installed there, shown.
+std::unique_ptr<MainWindow> start(const Install &install)
+{
+    auto window = std::make_unique<MainWindow>(install.dir.filePath("myini.ini"));
+    window->setExecutableDir(install.dir.path());
+    window->show();
+    return window;
+}
 
 QString checkedLanguage(const MainWindow &w)
 {
@@ -116,7 +98,7 @@ void LanguageCommandsTest::firstLanguageAtStart_data()
     QTest::addColumn<QString>("checked");
     QTest::addColumn<QString>("fileMenu");
     QTest::addColumn<QString>("offText");
-    QTest::newRow("installation logs") << QByteArray("[Language]\r\nmsg1=Installation Logs\r\n") << "English"
+    QTest::newRow("installation logs") << EnglishInstallerLog << "English"
                                        << "&File" << "OFF";
     QTest::newRow("lower case") << QByteArray("[Language]\r\nmsg1=installation logs\r\n") << "中文" << "文件(&F)"
                                 << "禁用";
@@ -130,7 +112,7 @@ void LanguageCommandsTest::firstLanguageAtStart()
     QFETCH(QString, fileMenu);
     QFETCH(QString, offText);
     Install install(AllPacks, log);
-    auto w = install.start();
+    auto w = start(install);
     QCOMPARE(checkedLanguage(*w), checked);
     QCOMPARE(w->actions().fileMenu->title(), fileMenu);
     QCOMPARE(w->config().valueTexts().OffText, offText);
@@ -140,7 +122,7 @@ void LanguageCommandsTest::firstLanguageAtStart()
 void LanguageCommandsTest::switchingRecaptionsAndRewritesChannels()
 {
     Install install(AllPacks);
-    auto w = install.start();
+    auto w = start(install);
     RadioConfig &config = w->config();
     fillChannel(config, 12, ChineseWords);
     QCOMPARE(config.position(ListId::TOT), 3);
@@ -178,7 +160,7 @@ void LanguageCommandsTest::switchingRecaptionsAndRewritesChannels()
 void LanguageCommandsTest::missingPackMovesOnlyTheCheckMark()
 {
     Install install({"chinese", "english"});
-    auto w = install.start();
+    auto w = start(install);
     RadioConfig &config = w->config();
     fillChannel(config, 1, ChineseWords);
 
@@ -195,7 +177,7 @@ void LanguageCommandsTest::brokenPackIsReportedAndChangesNothing()
 {
     Install install({"chinese"});
     install.write("english.lng", "9=&File\nthis is not a pack\n");
-    auto w = install.start();
+    auto w = start(install);
     RadioConfig &config = w->config();
     fillChannel(config, 1, ChineseWords);
 
@@ -211,7 +193,7 @@ void LanguageCommandsTest::brokenPackIsReportedAndChangesNothing()
 void LanguageCommandsTest::startsWithoutAnyPack()
 {
     Install install({}, "[Language]\nmsg1=Installation Logs\n");
-    auto w = install.start();
+    auto w = start(install);
     QCOMPARE(checkedLanguage(*w), QStringLiteral("English"));
     // Built-in words, not empty ones: a radio read with empty words would
     // lose its channels' settings when written back.
@@ -242,7 +224,7 @@ void LanguageCommandsTest::textsBeyondTheFirstNumbers()
     QFETCH(QString, language);
     QFETCH(QStringList, texts);
     Install install(AllPacks);
-    auto w = install.start();
+    auto w = start(install);
     RadioConfig &config = w->config();
     config.setField(1, RxFreq, "438.50000");
     config.applyNewChannelDefaults(1);
@@ -264,7 +246,7 @@ void LanguageCommandsTest::qtDialogsFollowTheLanguage()
             QSKIP("Qt's translations are not installed");
     }
     Install install(AllPacks);
-    auto w = install.start();
+    auto w = start(install);
     const auto openButton = [] {
         QDialogButtonBox box(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
         return box.button(QDialogButtonBox::Open)->text();
@@ -311,7 +293,7 @@ void LanguageCommandsTest::packOfAnOlderVersionLeavesNoCommandBlank()
     }
     Install install({"chinese"});
     install.write("english.lng", older);
-    auto w = install.start();
+    auto w = start(install);
     w->actions().english->trigger();
     QCOMPARE(w->actions().fileMenu->title(), QStringLiteral("&File"));
     QCOMPARE(w->actions().open->text(), QString());

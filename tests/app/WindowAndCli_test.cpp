@@ -1,4 +1,5 @@
 #include "../support/CliRun.h"
+#include "../support/Install.h"
 #include "../support/TestFiles.h"
 #include "WindowHelpers.h"
 #include "app/MainWindow.h"
@@ -24,29 +25,19 @@ void WindowAndCliTest::sameRadioSameFile_data()
 {
     QTest::addColumn<QByteArray>("log");
     QTest::newRow("chinese") << QByteArray();
-    QTest::newRow("english") << QByteArray("[Language]\r\nmsg1=Installation Logs\r\n");
+    QTest::newRow("english") << EnglishInstallerLog;
 }
 
 void WindowAndCliTest::sameRadioSameFile()
 {
     QFETCH(QByteArray, log);
     // Both programs beside the same packs and installer's log.
-    QTemporaryDir install;
+    Install installed(AllPacks, log);
+    const QTemporaryDir &install = installed.dir;
     const QString program = install.filePath("kestra-cli");
-    QVERIFY(QFile::copy(QStringLiteral(KESTRA_BIN_DIR "/kestra-cli"), program));
-    for (const char *pack : {"chinese.lng", "english.lng", "taiwan.lng"})
-        QVERIFY(QFile::copy(QStringLiteral(KESTRA_BIN_DIR "/") + pack, install.filePath(pack)));
-    if (!log.isEmpty()) {
-        QFile file(install.filePath("UNWISE.INI"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(log);
-    }
+    QVERIFY(QFile::copy(CliProgram, program));
     const QString settings = install.filePath("myini.ini");
-    {
-        QFile file(settings);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[open]\r\ncommode=12\r\n[list1_rx]\r\nlistcount=2\r\ncombo0=136-174MHz\r\ncombo1=400-470MHz\r\nlistnow=0\r\n");
-    }
+    installed.write("myini.ini", "[open]\r\ncommode=12\r\n[list1_rx]\r\nlistcount=2\r\ncombo0=136-174MHz\r\ncombo1=400-470MHz\r\nlistnow=0\r\n");
 
     const QString fromCli = install.filePath("cli.t06");
     const CliOutcome cli = runCli({"read", "--port", "virtual", "-o", fromCli}, {}, program);

@@ -1,3 +1,4 @@
+#include "../support/Install.h"
 #include "../support/TestFiles.h"
 #include "file/ChannelFile.h"
 #include "file/StartupLoader.h"
@@ -11,21 +12,6 @@
 
 namespace {
 
-// An executable's directory with the packs named and, unless empty, the installer's log.
-struct Install {
-    QTemporaryDir dir;
-
-    Install(const QStringList &packs, const QByteArray &log)
-    {
-        for (const QString &pack : packs)
-            QFile::copy(QStringLiteral(KESTRA_SOURCE_DIR "/packs/") + pack + ".lng", dir.filePath(pack + ".lng"));
-        if (!log.isEmpty())
-            writeFile(dir.filePath("UNWISE.INI"), log);
-    }
-};
-
-const QByteArray EnglishLog("[Language]\r\nmsg1=Installation Logs\r\n");
-const QStringList AllPacks{"chinese", "english", "taiwan"};
 
 // The lines of a saved configuration that start with `key`.
 QStringList fileLines(const RadioConfig &config, const QStringList &keys)
@@ -79,11 +65,11 @@ void StartupLoaderTest::firstLanguage_data()
     const QStringList chinese{"TOT 3 3分钟", "Key Assignment1 2 DTMF", "Key Assignment2 0 FM", "mima enabl 0"};
     QTest::newRow("no log: chinese") << QByteArray() << QString() << "chinese" << chinese;
     QTest::newRow("installation logs: english")
-        << EnglishLog << QString() << "english"
+        << EnglishInstallerLog << QString() << "english"
         << QStringList{"TOT 3 3min", "Key Assignment1 2 DTMF", "Key Assignment2 0 FM", "mima enabl 0"};
     QTest::newRow("lower case: chinese") << QByteArray("[Language]\nmsg1=installation logs\n") << QString() << "chinese"
                                          << chinese;
-    QTest::newRow("asked for by name") << EnglishLog << "taiwan" << "taiwan"
+    QTest::newRow("asked for by name") << EnglishInstallerLog << "taiwan" << "taiwan"
                                        << QStringList{"TOT 3 3分鐘", "Key Assignment1 2 DTMF", "Key Assignment2 0 FM",
                                                       "mima enabl 0"};
 }
@@ -121,7 +107,7 @@ void StartupLoaderTest::unusablePackLeavesConfigAlone()
     QFETCH(QByteArray, englishPack);
     QFETCH(int, code);
     QFETCH(QString, message);
-    Install install({"chinese"}, EnglishLog);
+    Install install({"chinese"}, EnglishInstallerLog);
     if (!englishPack.isEmpty())
         writeFile(install.dir.filePath("english.lng"), englishPack);
     RadioConfig config;
