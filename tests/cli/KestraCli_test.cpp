@@ -107,6 +107,19 @@ bool replaceInFile(const QString &path, const QByteArray &before, const QByteArr
     return file.resize(0) && file.write(data) == data.size();
 }
 
+// A copy of `from` at `to` (replacing what is there) with each `before` replaced by its `after`;
+// empty when the copy fails or a `before` is not in it.
+QString editedCopy(const QString &from, const QString &to, std::initializer_list<std::pair<QByteArray, QByteArray>> edits)
+{
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        return {};
+    for (const auto &[before, after] : edits)
+        if (!replaceInFile(to, before, after))
+            return {};
+    return to;
+}
+
 // Runs the programs with their data folder at `path` until it goes out of scope.
 struct DataHome {
     QString before = dataHome;
@@ -512,10 +525,7 @@ void KestraCliTest::backupImageWritesTheRadioBack()
     QCOMPARE(images.size(), 1);
 
     // Something else goes into the radio: another time-out, and channel 1 on another frequency.
-    QFile::remove(changed);
-    QVERIFY(QFile::copy(before, changed));
-    QVERIFY(replaceInFile(changed, "\r\nTOT 3", "\r\nTOT 5"));
-    QVERIFY(replaceInFile(changed, "\r\nCH001 | 4", "\r\nCH001 | 3"));
+    QVERIFY(!editedCopy(before, changed, {{"\r\nTOT 3", "\r\nTOT 5"}, {"\r\nCH001 | 4", "\r\nCH001 | 3"}}).isEmpty());
     outcome = run(QStringList{"write", "--port", m_device, "-i", changed} + noSettings() + SlowMachine);
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
     outcome = run(QStringList{"read", "--port", m_device, "-o", after} + noSettings() + SlowMachine);
@@ -537,11 +547,9 @@ void KestraCliTest::diffCommand_data()
     const QString image = m_dir.filePath(QStringLiteral("radio.img"));
     const QString radio = m_dir.filePath(QStringLiteral("radio.t06"));
     const QString changed = m_dir.filePath(QStringLiteral("diff-changed.t06"));
-    QFile::remove(changed);
-    QFile::copy(radio, changed);
-    replaceInFile(changed, "\r\nTOT 3", "\r\nTOT 5");
-    replaceInFile(changed, "\r\nCH001 | 4", "\r\nCH001 | 3");
-    replaceInFile(changed, "\r\nCH003 | 4", "\r\nCH003 |  | ");
+    QVERIFY(!editedCopy(radio, changed,
+                        {{"\r\nTOT 3", "\r\nTOT 5"}, {"\r\nCH001 | 4", "\r\nCH001 | 3"}, {"\r\nCH003 | 4", "\r\nCH003 |  | "}})
+                 .isEmpty());
 
     QTest::newRow("an image and its channel file") << QStringList{image, radio} << 0 << QStringList{"No differences."};
     QTest::newRow("changed") << QStringList{image, changed} << 1
@@ -587,9 +595,7 @@ void KestraCliTest::dryRun_data()
     QTest::addColumn<QStringList>("lines"); // expected among stdout's lines, or the start of stderr
     const QString image = m_dir.filePath(QStringLiteral("radio.img"));
     const QString changed = m_dir.filePath(QStringLiteral("dry-changed.t06"));
-    QFile::remove(changed);
-    QFile::copy(m_dir.filePath(QStringLiteral("radio.t06")), changed);
-    replaceInFile(changed, "\r\nTOT 3", "\r\nTOT 5");
+    QVERIFY(!editedCopy(m_dir.filePath(QStringLiteral("radio.t06")), changed, {{"\r\nTOT 3", "\r\nTOT 5"}}).isEmpty());
     const QStringList dryRun = QStringList{"write", "--dry-run", "--port", "/dev/kestra-none"} + noSettings();
     // 199 records and aliases, power-on message, options, keys, 5 call-list blocks, 8 cleared, own ID, PTT ID
     // codes, each frame with its acknowledge: 199 * 40 + 419 bytes; handshake, acknowledge, band check and end command: 55.
@@ -676,9 +682,7 @@ void KestraCliTest::manyRadiosAtOnce()
         }
     });
     const QString changed = m_dir.filePath(QStringLiteral("many.t06"));
-    QFile::remove(changed);
-    QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("radio.t06")), changed));
-    QVERIFY(replaceInFile(changed, "\r\nTOT 3", "\r\nTOT 5"));
+    QVERIFY(!editedCopy(m_dir.filePath(QStringLiteral("radio.t06")), changed, {{"\r\nTOT 3", "\r\nTOT 5"}}).isEmpty());
     const Outcome write = run(QStringList{"write", "--port", devices[0], "--port", devices[1], "--port", devices[2], "-i", changed}
                               + noSettings() + SlowMachine);
     QCOMPARE(write.exitCode, 1);
@@ -794,9 +798,8 @@ void KestraCliTest::verifyFindsABlockNotStored()
     served.radio.image().setBlock(cleared, QByteArray(16, '\0'));
     QVERIFY2(served.start(), qPrintable(served.error));
     const QString changed = m_dir.filePath(QStringLiteral("unstored.t06"));
-    QFile::remove(changed);
-    QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("radio.t06")), changed));
-    QVERIFY(replaceInFile(changed, "\r\nCH001 | 438.50000 | ", "\r\nCH001 | 439.50000 | "));
+    QVERIFY(!editedCopy(m_dir.filePath(QStringLiteral("radio.t06")), changed, {{"\r\nCH001 | 438.50000 | ", "\r\nCH001 | 439.50000 | "}})
+                 .isEmpty());
     const QStringList write = QStringList{"write", "--port", served.pty.devicePath(), "-i", changed} + noSettings() + SlowMachine;
     const Outcome plain = run(write);
     const Outcome verified = run(write + QStringList{"--verify"});
@@ -823,9 +826,7 @@ void KestraCliTest::backupFirstKeepsWhatIsReplaced()
     Outcome outcome = run(QStringList{"read", "--port", m_device, "-o", radio, "--image", image} + noSettings() + SlowMachine);
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
     const QString changed = m_dir.filePath(QStringLiteral("replacing.t06"));
-    QFile::remove(changed);
-    QVERIFY(QFile::copy(radio, changed));
-    QVERIFY(replaceInFile(changed, "\r\nTOT 3", "\r\nTOT 5"));
+    QVERIFY(!editedCopy(radio, changed, {{"\r\nTOT 3", "\r\nTOT 5"}}).isEmpty());
 
     // A backups folder that cannot be made: the radio is read, nothing is written.
     {
