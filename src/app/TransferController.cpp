@@ -15,14 +15,6 @@
 
 namespace {
 
-int channelsInUse(const RadioConfig &config)
-{
-    int count = 0;
-    for (int n = 1; n <= ChannelCount; ++n)
-        count += config.channel(n).isEmpty() ? 0 : 1;
-    return count;
-}
-
 QString seconds(qint64 ms) { return QString::number(double(ms) / 1000.0, 'f', 1); }
 
 // Two texts in one line, as the status bar shows them.
@@ -256,7 +248,7 @@ QString TransferController::outcome(Direction direction, const RunResult &result
     const bool reading = direction == Direction::Read;
     if (result.ok())
         return m_texts.text(reading ? PackText::ChannelsRead : PackText::ChannelsWritten)
-            .arg(QString::number(channelsInUse(m_config)), seconds(elapsedMs));
+            .arg(QString::number(m_config.channelsInUse()), seconds(elapsedMs));
     if (result.cancelled())
         return m_texts.text(reading ? PackText::ReadCancelled : PackText::WriteCancelled);
     return failure(direction, result.error, result.address);

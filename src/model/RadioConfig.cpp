@@ -339,3 +339,11 @@ void RadioConfig::updateCaption()
     m_caption = caption;
     emit captionChanged(caption);
 }
+
+int RadioConfig::channelsInUse() const
+{
+    int count = 0;
+    for (int n = 1; n <= ChannelCount; ++n)
+        count += channel(n).isEmpty() ? 0 : 1;
+    return count;
+}

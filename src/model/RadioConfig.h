@@ -69,6 +69,8 @@ public:
 
     // Channels, numbered 1..199.
     const ChannelRecord &channel(int n) const { return m_channels[size_t(n - 1)]; }
+    // Channels with a receive frequency.
+    int channelsInUse() const;
     QString field(int n, ChannelField f) const { return channel(n)[f]; }
     void setField(int n, ChannelField f, const QString &text);
     void setChannel(int n, const ChannelRecord &record);
