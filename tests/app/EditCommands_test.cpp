@@ -27,13 +27,6 @@ void addChannel(RadioConfig &c, int n, const QString &freq, const QString &alias
     c.setField(n, Alias, alias);
 }
 
-void clickCell(MainWindow &w, int column, int channel)
-{
-    QTableView *grid = pageOf<ChannelTablePage>(w)->grid();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(channel - 1, column)).center());
-}
-
 } // namespace
 
 class EditCommandsTest : public QObject {

@@ -74,11 +74,6 @@ void readVirtualRadio(MainWindow &window)
     QVERIFY2(seen.result.ok(), qPrintable(seen.result.describe()));
 }
 
-QPoint cellCentre(QTableView *grid, int column, int channel)
-{
-    return grid->visualRect(grid->model()->index(channel - 1, column)).center();
-}
-
 QString tableText(ChannelTablePage *page, int column, int channel)
 {
     return page->grid()->model()->index(channel - 1, column).data().toString();

@@ -297,9 +297,7 @@ void MainWindowTest::typedFrequencyWithoutBandIsKeptAndExplained()
     const auto window = openWindow();
     window->show();
     ChannelTablePage *page = pageOf<ChannelTablePage>(*window);
-    QTableView *grid = page->grid();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(0, RxFreqColumn)).center());
+    clickCell(*window, RxFreqColumn, 1);
     QTest::keyClicks(page->frequencyEditor(), QStringLiteral("4385"));
     QTest::keyClick(page->frequencyEditor(), Qt::Key_Return);
     QCOMPARE(window->config().field(1, RxFreq), QStringLiteral("4385.0000"));

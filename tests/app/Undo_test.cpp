@@ -31,17 +31,6 @@ namespace {
 
 using Action = std::function<void(MainWindow &)>;
 
-QPoint cellCentre(QTableView *grid, int column, int channel)
-{
-    return grid->visualRect(grid->model()->index(channel - 1, column)).center();
-}
-
-void clickCell(MainWindow &w, int column, int channel)
-{
-    QTableView *grid = pageOf<ChannelTablePage>(w)->grid();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, column, channel));
-}
-
 QPushButton *button(QWidget *page, const QString &caption)
 {
     for (QPushButton *b : page->findChildren<QPushButton *>()) {

@@ -2,10 +2,12 @@
 
 #include "../support/TestFiles.h"
 #include "app/MainWindow.h"
+#include "ui/ChannelTablePage.h"
 #include "ui/TransferWindow.h"
 #include "ui/WritePreviewDialog.h"
 
 #include <QPushButton>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -69,4 +71,17 @@ inline std::unique_ptr<MainWindow> showWindowWithOneBand(const QTemporaryDir &di
     window->setExecutableDir(QStringLiteral(KESTRA_BIN_DIR));
     window->show();
     return window;
+}
+
+// The middle of a channel's cell in the channel grid.
+inline QPoint cellCentre(const QTableView *grid, int column, int channel)
+{
+    return grid->visualRect(grid->model()->index(channel - 1, column)).center();
+}
+
+// A click on a channel's cell, as the user clicks it.
+inline void clickCell(const MainWindow &window, int column, int channel)
+{
+    QTableView *grid = pageOf<ChannelTablePage>(window)->grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, column, channel));
 }
