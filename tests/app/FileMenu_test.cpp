@@ -17,22 +17,6 @@
 
 namespace {
 
-// Answers the next file dialog with `path`, as a user typing the name would.
-void answerFileDialogWith(const QString &path)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name || !dialog->isVisible())
-            return;
-        name->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-        poll->deleteLater();
-    });
-    poll->start(10);
-}
-
 QStringList recentEntries(const MainWindow &window)
 {
     QStringList entries;

@@ -1,3 +1,4 @@
+#include "WindowHelpers.h"
 #include "app/MainWindow.h"
 
 #include <QAction>
@@ -8,30 +9,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-namespace {
-
-// Answers the next file dialog with `path` once it is up.
-void answerFileDialog(const QString &path)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        // Typed in, as a user would: a chosen file shows only once the
-        // dialog has listed its folder.
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        name->setText(path);
-        static_cast<QDialog *>(dialog)->accept(); // as its Open or Save button does
-        if (!dialog->isVisible())
-            poll->deleteLater();
-    });
-    poll->start(10);
-}
-
-} // namespace
 
 // The status bar tells what was done last, and when.
 class LastOperationTest : public QObject {
@@ -49,18 +26,14 @@ void LastOperationTest::saveAndOpenAreReported()
     window.actions().english->trigger();
     QCOMPARE(window.lastOperationPanel()->text(), QString());
     const QString path = dir.filePath(QStringLiteral("radio.t06"));
-    const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  "));
 
-    answerFileDialog(path);
+    answerFileDialogWith(path);
     window.actions().save->trigger();
-    QString shown = window.lastOperationPanel()->text();
-    QVERIFY2(time.match(shown).hasMatch(), qPrintable(shown));
-    QCOMPARE(shown.remove(time), QStringLiteral("Saved radio.t06"));
+    QCOMPARE(lastOperation(window), QStringLiteral("Saved radio.t06"));
 
-    answerFileDialog(path);
+    answerFileDialogWith(path);
     window.actions().open->trigger();
-    shown = window.lastOperationPanel()->text();
-    QCOMPARE(shown.remove(time), QStringLiteral("Opened radio.t06"));
+    QCOMPARE(lastOperation(window), QStringLiteral("Opened radio.t06"));
 }
 
 QTEST_MAIN(LastOperationTest)

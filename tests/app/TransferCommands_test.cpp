@@ -82,16 +82,6 @@ int channelsInUse(const RadioConfig &config)
     return count;
 }
 
-// The status bar's last operation: the time, then what was done.
-QString lastOperation(const MainWindow &window)
-{
-    static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  "));
-    QString text = window.lastOperationPanel()->text();
-    if (!time.match(text).hasMatch())
-        return QStringLiteral("no time in: ") + text;
-    return text.remove(time);
-}
-
 } // namespace
 
 class TransferCommandsTest : public QObject {

@@ -6,7 +6,12 @@
 #include "ui/TransferWindow.h"
 #include "ui/WritePreviewDialog.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTimer>
@@ -84,4 +89,34 @@ inline void clickCell(const MainWindow &window, int column, int channel)
 {
     QTableView *grid = pageOf<ChannelTablePage>(window)->grid();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, column, channel));
+}
+
+// Answers the next file dialog with `path` once it is up, as a user typing
+// the name would.
+inline void answerFileDialogWith(const QString &path)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name || !dialog->isVisible())
+            return;
+        name->setText(path);
+        // A file to open is taken only once the dialog has listed its folder: try again until it is.
+        QMetaObject::invokeMethod(dialog, "accept");
+        if (!dialog->isVisible())
+            poll->deleteLater();
+    });
+    poll->start(10);
+}
+
+// The status bar's last operation without its time ("12:03:45  "), or what
+// it shows instead when it has no time.
+inline QString lastOperation(const MainWindow &window)
+{
+    static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  "));
+    QString text = window.lastOperationPanel()->text();
+    if (!time.match(text).hasMatch())
+        return QStringLiteral("no time in: ") + text;
+    return text.remove(time);
 }
