@@ -1,4 +1,5 @@
 #include "../support/TestFiles.h"
+#include "../support/RadioOnCable.h"
 #include "WindowHelpers.h"
 #include "app/ConfirmDialog.h"
 #include "app/MainWindow.h"
@@ -79,18 +80,13 @@ void answerPreview(MainWindow &window, PreviewSeen *seen, bool write, RunResult 
     });
 }
 
-// Read requests the virtual radio received before the first write of the last run.
+// Read requests the virtual radio received before the first write of the last run; -1 without a write.
 int readsBeforeFirstWrite(const QStringList &frames)
 {
-    int reads = 0;
-    for (const QString &frame : frames) {
-        if (frame.startsWith(QLatin1String("57")))
-            return reads;
-        reads += frame.startsWith(QLatin1String("52")) ? 1 : 0;
-    }
-    return -1;
+    if (framesFrom(frames, "", "57") == 0)
+        return -1;
+    return framesFrom(frames, "", "52") - framesFrom(frames, "57", "52");
 }
-
 // Makes the backups folder impossible to create: a file stands in its place.
 void blockFolder(const QString &folder)
 {

@@ -1,3 +1,4 @@
+#include "../support/RadioOnCable.h"
 #include "link/LineCost.h"
 #include "link/VirtualRadio.h"
 #include "link/VirtualRadioTransport.h"
@@ -48,10 +49,7 @@ void LineCostTest::matchesAWriteRun()
     const RunResult result = writeRadio(transport, LinkOptions{}, control, plan.value);
     QVERIFY2(result.ok(), qPrintable(result.describe()));
 
-    int written = 0;
-    for (const QString &frame : radio.frames())
-        written += frame.startsWith(QLatin1String("57")) ? 1 : 0;
-    QCOMPARE(cost.blocks, written);
+    QCOMPARE(cost.blocks, framesFrom(radio.frames(), "", "57"));
     QCOMPARE(cost.blocks, int(plan.value.size()));
     QCOMPARE(cost.bytes, result.bytesOnWire);
     if (lineSpeed) {

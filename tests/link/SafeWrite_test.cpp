@@ -44,18 +44,7 @@ struct Fixture : RadioOnCable {
     {
         return RadioOnCable::run([this, &guards](LinkEngine &engine) { safeWriteProcedure(engine, plan, guards, outcome); });
     }
-    // The frames of one kind ("52" read request, "57" write) sent after the first frame of another kind.
-    int framesAfter(const char *first, const char *kind) const
-    {
-        const QStringList &frames = radio.frames();
-        qsizetype from = 0;
-        while (from < frames.size() && !frames.at(from).startsWith(QLatin1String(first)))
-            ++from;
-        int count = 0;
-        for (qsizetype i = from; i < frames.size(); ++i)
-            count += frames.at(i).startsWith(QLatin1String(kind)) ? 1 : 0;
-        return count;
-    }
+    int framesAfter(const char *first, const char *kind) const { return framesFrom(radio.frames(), first, kind); }
 };
 
 // What the session may take the radio to hold after a run.
