@@ -32,9 +32,8 @@ LoadedLanguage loadLanguage(RadioConfig &config, const QString &dir, const QStri
         loaded.error = error;
         return loaded;
     }
-    QString message;
     // A pack without usable value words is refused before anything changes.
-    if (!applyLanguage(config, loaded.pack.texts(), &message))
-        loaded.error = Error(ErrorCode::PackInvalid, LanguagePack::filePath(dir, name), message);
+    if (const Error error = applyLanguage(config, loaded.pack.texts()); error.failed())
+        loaded.error = Error(ErrorCode::PackInvalid, LanguagePack::filePath(dir, name), error.detail);
     return loaded;
 }

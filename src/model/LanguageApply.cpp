@@ -76,40 +76,36 @@ void rebuildLists(RadioConfig &config, const PackTexts &pack)
 
 } // namespace
 
-std::optional<ValueTexts> packValueTexts(const PackTexts &pack, QString *error)
+Error packValueTexts(const PackTexts &pack, ValueTexts *words)
 {
-    ValueTexts words;
+    const auto invalid = [&pack](const QString &why) { return Error(ErrorCode::PackInvalid, pack.name, why); };
+    ValueTexts found;
     for (const PackWord &w : packWords) {
-        words.*w.member = pack.text(w.number);
-        if ((words.*w.member).isEmpty()) {
-            if (error)
-                *error = QStringLiteral("language pack '%1' lacks the value word %2").arg(pack.name).arg(w.number);
-            return std::nullopt;
-        }
+        found.*w.member = pack.text(w.number);
+        if ((found.*w.member).isEmpty())
+            return invalid(QStringLiteral("language pack '%1' lacks the value word %2").arg(pack.name).arg(w.number));
     }
     for (const PackWord &a : packWords) {
         for (const PackWord &b : packWords) {
-            if (a.number < b.number && words.*a.member == words.*b.member) {
-                if (error)
-                    *error = QStringLiteral("language pack '%1' gives texts %2 and %3 the same word")
-                                 .arg(pack.name).arg(a.number).arg(b.number);
-                return std::nullopt;
-            }
+            if (a.number < b.number && found.*a.member == found.*b.member)
+                return invalid(QStringLiteral("language pack '%1' gives texts %2 and %3 the same word")
+                                   .arg(pack.name).arg(a.number).arg(b.number));
         }
     }
-    return words;
+    *words = found;
+    return {};
 }
 
-bool applyLanguage(RadioConfig &config, const PackTexts &pack, QString *error)
+Error applyLanguage(RadioConfig &config, const PackTexts &pack)
 {
-    const std::optional<ValueTexts> words = packValueTexts(pack, error);
-    if (!words)
-        return false;
+    ValueTexts words;
+    if (const Error error = packValueTexts(pack, &words); error.failed())
+        return error;
     const ValueTexts previous = config.valueTexts();
-    config.setValueTexts(*words);
+    config.setValueTexts(words);
     rebuildLists(config, pack);
-    rewriteChannelWords(config, previous, *words);
-    return true;
+    rewriteChannelWords(config, previous, words);
+    return {};
 }
 
 void rewriteChannelWords(RadioConfig &config, const ValueTexts &previous, const ValueTexts &words)

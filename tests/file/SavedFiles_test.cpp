@@ -22,9 +22,8 @@ void applyShippedPack(RadioConfig &config, const QString &name)
     LanguagePack pack;
     if (const Error error = pack.load(QStringLiteral(KESTRA_SOURCE_DIR "/packs"), name); error.failed())
         qFatal("%s", qPrintable(error.text()));
-    QString error;
-    if (!applyLanguage(config, pack.texts(), &error))
-        qFatal("%s", qPrintable(error));
+    if (const Error error = applyLanguage(config, pack.texts()); error.failed())
+        qFatal("%s", qPrintable(error.text()));
 }
 
 void setChannel(RadioConfig &config, int n, const QStringList &fields)

@@ -162,7 +162,7 @@ void ConfigStepTest::undoSpeaksTheLanguageActiveNow()
     RadioConfig c;
     fill(c);
     const ConfigStep step = stepOf(c, [&] { c.clearChannel(1); });
-    QVERIFY(applyLanguage(c, englishWords()));
+    QVERIFY(applyLanguage(c, englishWords()).ok());
     step.undo(c);
     QCOMPARE(c.field(1, Power), QStringLiteral("High"));
     QCOMPARE(c.field(1, RxTone), QStringLiteral("OFF"));
@@ -185,7 +185,7 @@ void ConfigStepTest::singleHeadKeepsVoxOffOnUndo()
     fill(d);
     d.setField(7, Vox, W.OnText);
     const ConfigStep chinese = stepOf(d, [&] { d.clearChannel(7); });
-    QVERIFY(applyLanguage(d, englishWords()));
+    QVERIFY(applyLanguage(d, englishWords()).ok());
     d.setCommMode(CommModeSingleHead);
     chinese.undo(d);
     QCOMPARE(d.field(7, Power), QStringLiteral("High"));

@@ -75,10 +75,10 @@ void LanguageApplyTest::channelWordsFollowTheLanguage()
         for (int written = 0; written < 3; ++written) {
             for (int to = 0; to < 3; ++to) {
                 RadioConfig config;
-                QVERIFY(applyLanguage(config, shippedPack(Languages[from])));
+                QVERIFY(applyLanguage(config, shippedPack(Languages[from])).ok());
                 config.setField(7, RxFreq, "438.50000");
                 config.setField(7, f, texts.at(written));
-                QVERIFY(applyLanguage(config, shippedPack(Languages[to])));
+                QVERIFY(applyLanguage(config, shippedPack(Languages[to])).ok());
                 QCOMPARE(config.field(7, f), texts.at(to));
             }
         }
@@ -93,14 +93,14 @@ void LanguageApplyTest::firstLoadLeavesEmptyChannelsEmpty()
     config.setField(2, Power, "高功率");
     config.setField(2, Bandwidth, "宽带");
     config.setField(2, ScanAdd, "启用");
-    QVERIFY(applyLanguage(config, shippedPack("english")));
+    QVERIFY(applyLanguage(config, shippedPack("english")).ok());
     QCOMPARE(config.channel(1), ChannelRecord());
     QCOMPARE(config.field(2, RxTone), QStringLiteral("OFF"));
     QCOMPARE(config.field(2, Power), QStringLiteral("High"));
     QCOMPARE(config.field(2, Bandwidth), QStringLiteral("Wide"));
     QCOMPARE(config.field(2, ScanAdd), QStringLiteral("ON"));
     QCOMPARE(config.field(2, Vox), QString());
-    QVERIFY(applyLanguage(config, shippedPack("chinese")));
+    QVERIFY(applyLanguage(config, shippedPack("chinese")).ok());
     QCOMPARE(config.field(2, RxTone), QStringLiteral("禁用"));
     QCOMPARE(config.field(2, Power), QStringLiteral("高功率"));
     QCOMPARE(config.field(2, Bandwidth), QStringLiteral("宽带"));
@@ -141,12 +141,12 @@ void LanguageApplyTest::listsKeepTheirPositions()
     QFETCH(QStringList, shown);
     const ListId id = ListId(list);
     RadioConfig config;
-    QVERIFY(applyLanguage(config, shippedPack("chinese"))); // side keys get their eighth entry
+    QVERIFY(applyLanguage(config, shippedPack("chinese")).ok()); // side keys get their eighth entry
     config.setSwitch(SwitchId::ExpFreq, true);              // lets Band stand at position 0
     config.setList(id, position);
     QCOMPARE(config.position(id), position);
     for (int to : {1, 2, 0, 1}) {
-        QVERIFY(applyLanguage(config, shippedPack(Languages[to])));
+        QVERIFY(applyLanguage(config, shippedPack(Languages[to])).ok());
         QCOMPARE(config.position(id), position);
         QCOMPARE(config.list(id).shownText(), shown.at(to));
     }
@@ -157,14 +157,14 @@ void LanguageApplyTest::listRuleRunsWhenShownTextChanges()
     // "静噪模式" at "CTC/DCS与DTMF" carries the caption rule, which shows the
     // band in the caption once it has run.
     RadioConfig config;
-    QVERIFY(applyLanguage(config, shippedPack("chinese")));
+    QVERIFY(applyLanguage(config, shippedPack("chinese")).ok());
     QCOMPARE(config.caption(), QStringLiteral("ORT-Kestra"));
-    QVERIFY(applyLanguage(config, shippedPack("english")));
+    QVERIFY(applyLanguage(config, shippedPack("english")).ok());
     QCOMPARE(config.caption(), QStringLiteral("ORT-Kestra    []"));
 
     // The PTT ID rule keeps the identity edits matching the kept position.
     config.setList(ListId::PttId, 1);
-    QVERIFY(applyLanguage(config, shippedPack("taiwan")));
+    QVERIFY(applyLanguage(config, shippedPack("taiwan")).ok());
     QVERIFY(!config.textField(TextId::BOT).enabled);
     QVERIFY(config.textField(TextId::EOT).enabled);
 }
@@ -181,7 +181,7 @@ void LanguageApplyTest::packWithUnusableWordsChangesNothing()
 {
     QFETCH(QByteArray, words);
     RadioConfig config;
-    QVERIFY(applyLanguage(config, shippedPack("chinese")));
+    QVERIFY(applyLanguage(config, shippedPack("chinese")).ok());
     config.setField(1, RxFreq, "438.50000");
     config.applyNewChannelDefaults(1);
     const ChannelRecord before = config.channel(1);
@@ -189,9 +189,9 @@ void LanguageApplyTest::packWithUnusableWordsChangesNothing()
 
     LanguagePack pack;
     QVERIFY(pack.parse(words + "48=min\n118=Begin\n", "t").ok());
-    QString error;
-    QVERIFY(!applyLanguage(config, pack.texts(), &error));
-    QVERIFY(!error.isEmpty());
+    const Error error = applyLanguage(config, pack.texts());
+    QCOMPARE(error.code, ErrorCode::PackInvalid);
+    QVERIFY(!error.detail.isEmpty());
     QCOMPARE(config.valueTexts(), ValueTexts::simplifiedChinese());
     QCOMPARE(config.channel(1), before);
     QCOMPARE(config.list(ListId::TOT).entries, tot);
@@ -205,13 +205,13 @@ void LanguageApplyTest::wordsOfAnOwnPackAreRecognisedOnTheWayBack()
     LanguagePack german;
     QVERIFY(german.parse("34=AUS\n35=EIN\n36=Hoch\n37=Niedrig\n74=Breit\n75=Schmal\n78=Kompander\n79=Verschl\n", "t").ok());
     RadioConfig config;
-    QVERIFY(applyLanguage(config, shippedPack("english")));
+    QVERIFY(applyLanguage(config, shippedPack("english")).ok());
     config.setField(1, RxFreq, "438.50000");
     config.applyNewChannelDefaults(1);
-    QVERIFY(applyLanguage(config, german.texts()));
+    QVERIFY(applyLanguage(config, german.texts()).ok());
     QCOMPARE(config.field(1, Power), QStringLiteral("Hoch"));
     QCOMPARE(config.field(1, ScanAdd), QStringLiteral("EIN"));
-    QVERIFY(applyLanguage(config, shippedPack("chinese")));
+    QVERIFY(applyLanguage(config, shippedPack("chinese")).ok());
     QCOMPARE(config.field(1, Power), QStringLiteral("高功率"));
     QCOMPARE(config.field(1, ScanAdd), QStringLiteral("启用"));
     QCOMPARE(config.field(1, RxTone), QStringLiteral("禁用"));
