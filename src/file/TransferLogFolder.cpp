@@ -62,11 +62,17 @@ Error TransferLogFolder::keep(const QByteArray &trace, QString *path, const QDat
     if (!QDir().mkpath(m_folder))
         return {ErrorCode::FileWrite, m_folder, QStringLiteral("cannot create the folder")};
     const QString stamp = when.toString(StampFormat);
-    QString name = stamp + Suffix;
-    for (int n = 2; QFile::exists(QDir(m_folder).filePath(name)); ++n) {
+    QString name;
+    // Creating the file claims its name, also against another window keeping a log now.
+    for (int n = 1;; ++n) {
         if (n > MaxPerStamp)
             return {ErrorCode::FileWrite, m_folder, QStringLiteral("too many logs at %1").arg(stamp)};
-        name = QStringLiteral("%1_%2%3").arg(stamp).arg(n).arg(Suffix);
+        name = n == 1 ? stamp + Suffix : QStringLiteral("%1_%2%3").arg(stamp).arg(n).arg(Suffix);
+        QFile claim(QDir(m_folder).filePath(name));
+        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        if (!claim.exists())
+            return {ErrorCode::FileWrite, claim.fileName(), claim.errorString()};
     }
     const QString kept = QDir(m_folder).filePath(name);
     if (const Error error = saveFile(kept, trace); error.failed())
