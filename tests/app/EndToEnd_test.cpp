@@ -47,21 +47,14 @@ struct TransferSeen {
 void runTransferWhenShown(MainWindow &window, TransferSeen *seen)
 {
     *seen = TransferSeen();
-    QTimer::singleShot(0, &window, [&window, seen] {
-        if (writeThroughPreview(window))
-            return runTransferWhenShown(window, seen);
-        auto *transfer = window.findChild<TransferWindow *>();
-        QVERIFY(transfer && transfer->isVisible());
-        QObject::connect(transfer, &TransferWindow::runFinished, transfer, [&window, transfer, seen](const RunResult &r) {
-            seen->finished = true;
-            seen->result = r;
-            seen->gauge = transfer->gauge()->value();
-            seen->gaugeMaximum = transfer->gauge()->maximum();
-            seen->warningShown = window.confirmDialog()->isVisible();
-            transfer->closeButton()->click();
-        });
-        transfer->startButton()->click();
-    });
+    const auto note = [&window, seen](TransferWindow &transfer, const RunResult &r) {
+        seen->finished = true;
+        seen->result = r;
+        seen->gauge = transfer.gauge()->value();
+        seen->gaugeMaximum = transfer.gauge()->maximum();
+        seen->warningShown = window.confirmDialog()->isVisible();
+    };
+    startTransferWhenShown(window, {}, note, {}, [&window] { return writeThroughPreview(window); });
 }
 
 // Reads the built-in virtual radio into the window through the transfer window.

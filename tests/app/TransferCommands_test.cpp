@@ -48,25 +48,16 @@ struct TransferSeen {
 void runWhenShown(MainWindow &window, TransferSeen *seen, bool stopAtOnce = false)
 {
     *seen = TransferSeen();
-    QTimer::singleShot(0, &window, [&window, seen, stopAtOnce] {
-        if (writeThroughPreview(window))
-            return runWhenShown(window, seen, stopAtOnce);
-        auto *transfer = window.findChild<TransferWindow *>();
-        QVERIFY(transfer && transfer->isVisible());
-        QObject::connect(transfer, &TransferWindow::runFinished, transfer, [&window, transfer, seen](const RunResult &r) {
-            seen->result = r;
-            seen->title = transfer->windowTitle();
-            seen->outcome = transfer->outcome();
-            seen->gauge = transfer->gauge()->value();
-            seen->gaugeLooksFailed =
-                transfer->gauge()->palette().color(QPalette::Highlight) != transfer->palette().color(QPalette::Highlight);
-            seen->warningShown = window.confirmDialog()->isVisible();
-            transfer->closeButton()->click();
-        });
-        transfer->startButton()->click();
-        if (stopAtOnce)
-            transfer->stopButton()->click();
-    });
+    const auto note = [&window, seen](TransferWindow &transfer, const RunResult &r) {
+        seen->result = r;
+        seen->title = transfer.windowTitle();
+        seen->outcome = transfer.outcome();
+        seen->gauge = transfer.gauge()->value();
+        seen->gaugeLooksFailed = transfer.gauge()->palette().color(QPalette::Highlight) != transfer.palette().color(QPalette::Highlight);
+        seen->warningShown = window.confirmDialog()->isVisible();
+    };
+    const TransferStep stop = [](TransferWindow &transfer) { transfer.stopButton()->click(); };
+    startTransferWhenShown(window, {}, note, stopAtOnce ? stop : TransferStep(), [&window] { return writeThroughPreview(window); });
 }
 
 VirtualRadio &virtualRadioOf(MainWindow &window)

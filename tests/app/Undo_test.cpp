@@ -60,17 +60,13 @@ void typeChannel(MainWindow &w, int channel, const QString &digits)
 // Discards unsaved changes when asked, then presses start once the transfer window is up.
 void runTransferWhenShown(MainWindow &w)
 {
-    QTimer::singleShot(0, &w, [&w] {
-        if (auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+    const auto discard = [] {
+        auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (question)
             question->button(QMessageBox::Discard)->click();
-            runTransferWhenShown(w);
-            return;
-        }
-        auto *transfer = w.findChild<TransferWindow *>();
-        QVERIFY(transfer);
-        QObject::connect(transfer, &TransferWindow::runFinished, transfer, [transfer] { transfer->closeButton()->click(); });
-        transfer->startButton()->click();
-    });
+        return question != nullptr;
+    };
+    startTransferWhenShown(w, {}, {}, {}, discard);
 }
 
 void readVirtualRadio(MainWindow &w)

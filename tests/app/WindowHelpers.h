@@ -44,14 +44,20 @@ inline bool writeThroughPreview(const MainWindow &window)
     return false;
 }
 
-// Once the transfer window is up: `prepare` may set its options, then start.
-// When the run is over `ended` sees the window (after the window's own
-// handlers), and the window is closed.
+// Once the transfer window is up: `prepare` may set its options, then start,
+// and `started` may act on the running window (stop it at once). When the run
+// is over `ended` sees the window (after the window's own handlers), and the
+// window is closed. `answerFirst` answers a dialog that comes before the
+// transfer window (a write's preview, a question about unsaved changes) and
+// says whether there was one.
 using TransferStep = std::function<void(TransferWindow &)>;
 using TransferEnd = std::function<void(TransferWindow &, const RunResult &)>;
-inline void startTransferWhenShown(MainWindow &window, const TransferStep &prepare, const TransferEnd &ended)
+inline void startTransferWhenShown(MainWindow &window, const TransferStep &prepare, const TransferEnd &ended,
+                                   const TransferStep &started = {}, const std::function<bool()> &answerFirst = {})
 {
-    QTimer::singleShot(0, &window, [&window, prepare, ended] {
+    QTimer::singleShot(0, &window, [&window, prepare, ended, started, answerFirst] {
+        if (answerFirst && answerFirst())
+            return startTransferWhenShown(window, prepare, ended, started, answerFirst);
         TransferWindow *transfer = nullptr;
         for (TransferWindow *candidate : window.findChildren<TransferWindow *>())
             transfer = candidate->isVisible() ? candidate : transfer;
@@ -59,10 +65,13 @@ inline void startTransferWhenShown(MainWindow &window, const TransferStep &prepa
         if (prepare)
             prepare(*transfer);
         QObject::connect(transfer, &TransferWindow::runFinished, transfer, [transfer, ended](const RunResult &result) {
-            ended(*transfer, result);
+            if (ended)
+                ended(*transfer, result);
             transfer->closeButton()->click();
         });
         transfer->startButton()->click();
+        if (started)
+            started(*transfer);
     });
 }
 
